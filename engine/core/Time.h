@@ -1,0 +1,36 @@
+#pragma once
+// The frame clocks. Scaled time is real time times the time scale; a time scale of 0 freezes
+// every scaled clock, wait and countdown. All values are seconds.
+#include <cstdint>
+
+namespace vantage {
+
+struct Clock {
+    float deltaTime = 0;          // scaled seconds of this frame
+    float unscaledDeltaTime = 0;  // real seconds of this frame, after the clamp
+    double time = 0;              // scaled seconds since start
+    double unscaledTime = 0;      // real seconds since start
+    float timeScale = 1;
+    float fixedDeltaTime = 0.02f;    // scaled seconds per physics step
+    float maximumDeltaTime = 0.1f;   // the clamp on a frame's real time
+    double fixedTime = 0;            // scaled time of the last physics step
+    int64_t frameCount = 0;
+};
+
+/// Reads and sets the current runtime's clock.
+class Time {
+public:
+    static float DeltaTime();
+    static float UnscaledDeltaTime();
+    static float FixedDeltaTime();
+    static void SetFixedDeltaTime(float seconds);
+    static double TimeSinceStart();
+    static double RealTimeSinceStart();
+    static float TimeScale();
+    /// Negative values are treated as 0.
+    static void SetTimeScale(float scale);
+    static int64_t FrameCount();
+    static Clock& Current();
+};
+
+}  // namespace vantage

@@ -1,0 +1,99 @@
+#pragma once
+// Every live scene object, in slots with generations, plus the update order of components.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+
+namespace vantage {
+
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    /// A new active root object. Inside a build batch its components wake at EndBuild.
+    GameObject* CreateObject(std::string name, Transform* parent = nullptr);
+    GameObject* Resolve(ObjectId id) const;
+
+    /// Destroys at the end of the frame (children too). Safe to call twice or on nullptr.
+    void Destroy(GameObject* object);
+    void Destroy(Component* component);
+    /// Destroys now; for loaders that refuse what they built, and for tear-down.
+    void DestroyImmediate(GameObject* object);
+    /// Runs the deferred destructions of this frame.
+    void FlushDestroyed();
+
+    /// While a build is open, components added to active objects wait; EndBuild wakes all of
+    /// them (every Awake first, then every OnEnable), so references set by a loader are in
+    /// place before any Awake. Builds nest.
+    void BeginBuild();
+    void EndBuild();
+    bool Building() const { return buildDepth_ > 0; }
+
+    std::vector<GameObject*> Roots() const;
+    /// First active object with this name; a name with '/' is a path from a root.
+    GameObject* Find(std::string_view nameOrPath) const;
+    /// Object at a path from a root ("Level1/Enemies/E3"), active or not.
+    GameObject* FindByPath(std::string_view path) const;
+    GameObject* FindWithTag(std::string_view tag) const;
+    std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
+    template <typename T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (const auto& o : objects_)
+            if (o && !o->IsDestroying() && (includeInactive || o->ActiveInHierarchy()))
+                if (T* t = o->GetComponent<T>()) return t;
+        return nullptr;
+    }
+    template <typename T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (const auto& o : objects_)
+            if (o && !o->IsDestroying() && (includeInactive || o->ActiveInHierarchy()))
+                for (T* t : o->GetComponents<T>()) out.push_back(t);
+        return out;
+    }
+    size_t ObjectCount() const;
+
+    /// Destroys every object that does not survive scene loads, at once.
+    void UnloadScene();
+    /// Destroys everything, at once.
+    void Clear();
+
+    // Frame phases, called by the runtime.
+    void StartPending();
+    void UpdateAll();
+    void FixedUpdateAll();
+    void LateUpdateAll();
+
+    // Called by GameObject and Component.
+    void OnComponentAttached(Component& c);
+    void RefreshActivation(GameObject& root);
+    void OnComponentEnabledChanged(Component& c);
+
+private:
+    void Enable(Component& c);
+    void Disable(Component& c);
+    void Wake(Component& c);
+    void DestroyNow(GameObject* object);
+    void DestroyComponentNow(Component* c);
+    void CollectSubtree(GameObject& root, std::vector<GameObject*>& out);
+    void CompactUpdateList();
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<uint32_t> generations_;
+    std::vector<uint32_t> freeSlots_;
+    std::vector<Component*> updateList_;  // nulls are compacted at frame end
+    std::vector<Component*> pendingStart_;
+    std::vector<ObjectHandle> pendingDestroy_;
+    std::vector<Component*> pendingComponentDestroy_;
+    std::vector<Component*> buildPending_;
+    int buildDepth_ = 0;
+    bool updateListHasHoles_ = false;
+};
+
+}  // namespace vantage

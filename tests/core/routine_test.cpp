@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include "tests/core/Recorder.h"
+
+using namespace vantage;
+
+namespace {
+constexpr float kFrame = 0.1f;
+
+struct Host : Component {
+    std::vector<std::string> log;
+    Routine WaitThenMark(float seconds, std::string mark) {
+        co_await WaitSeconds(seconds);
+        log.push_back(mark);
+    }
+    Routine RealWaitThenMark(float seconds, std::string mark) {
+        co_await WaitRealSeconds(seconds);
+        log.push_back(mark);
+    }
+    Routine Chain() {
+        log.push_back("chain-start");
+        co_await WaitThenMark(0.2f, "inner");
+        log.push_back("chain-end");
+    }
+};
+
+struct RoutineTest : ::testing::Test {
+    Runtime runtime;
+    Host* host = runtime.GetWorld().CreateObject("Host")->AddComponent<Host>();
+    // Frames until the host has logged `n` lines; -1 when it never does within `limit`.
+    int FramesUntil(size_t n, int limit = 1000) {
+        for (int f = 1; f <= limit; ++f) {
+            runtime.Frame(kFrame);
+            if (host->log.size() >= n) return f;
+        }
+        return -1;
+    }
+};
+}  // namespace
+
+struct ScaleCase {
+    float timeScale;
+    float wait;
+    int expectedFrames;  // -1: never
+};
+
+class RoutineScaleTest : public RoutineTest, public ::testing::WithParamInterface<ScaleCase> {};
+
+TEST_P(RoutineScaleTest, ScaledWaitsFollowTheTimeScale) {
+    const ScaleCase c = GetParam();
+    Time::SetTimeScale(c.timeScale);
+    RoutineHandle h = host->StartRoutine(host->WaitThenMark(c.wait, "done"));
+    EXPECT_EQ(FramesUntil(1, 300), c.expectedFrames);
+    EXPECT_EQ(h.IsRunning(), c.expectedFrames < 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, RoutineScaleTest,
+                         ::testing::Values(ScaleCase{1.0f, 1.0f, 10}, ScaleCase{0.05f, 0.05f, 10},
+                                           ScaleCase{0.05f, 1.0f, 200}, ScaleCase{0.0f, 0.5f, -1},
+                                           ScaleCase{1.0f, 0.0f, 1}, ScaleCase{1.0f, -3.0f, 1}));
+
+TEST_F(RoutineTest, RealWaitRunsWhileTheGameIsPaused) {
+    Time::SetTimeScale(0);
+    host->StartRoutine(host->RealWaitThenMark(0.5f, "real"));
+    host->StartRoutine(host->WaitThenMark(0.5f, "scaled"));
+    EXPECT_EQ(FramesUntil(1, 100), 5);
+    EXPECT_EQ(host->log, (std::vector<std::string>{"real"}));
+}
+
+TEST_F(RoutineTest, AWaitOfZeroNeverResumesInTheFrameThatAsked) {
+    host->StartRoutine(host->WaitThenMark(0, "x"));
+    EXPECT_TRUE(host->log.empty());
+    runtime.Frame(kFrame);
+    EXPECT_EQ(host->log.size(), 1u);
+}
+
+TEST_F(RoutineTest, AwaitingARoutineRunsItToItsEnd) {
+    RoutineHandle h = host->StartRoutine(host->Chain());
+    EXPECT_EQ(host->log, (std::vector<std::string>{"chain-start"}));
+    FramesUntil(3);
+    EXPECT_EQ(host->log, (std::vector<std::string>{"chain-start", "inner", "chain-end"}));
+    EXPECT_EQ(h.Status(), RoutineStatus::Finished);
+}
+
+TEST_F(RoutineTest, StoppingByHandleAndAll) {
+    RoutineHandle a = host->StartRoutine(host->WaitThenMark(0.3f, "a"));
+    RoutineHandle b = host->StartRoutine(host->WaitThenMark(0.3f, "b"));
+    host->StopRoutine(a);
+    EXPECT_TRUE(a.Empty());
+    EXPECT_TRUE(b.IsRunning());
+    host->StopAllRoutines();
+    EXPECT_EQ(b.Status(), RoutineStatus::Stopped);
+    EXPECT_EQ(FramesUntil(1, 20), -1);
+}
+
+TEST_F(RoutineTest, RoutinesEndWhenTheOwnerIsDisabledOrDestroyed) {
+    RoutineHandle h = host->StartRoutine(host->WaitThenMark(0.3f, "x"));
+    host->SetEnabled(false);
+    EXPECT_EQ(h.Status(), RoutineStatus::Stopped);
+    host->SetEnabled(true);
+    h = host->StartRoutine(host->WaitThenMark(0.3f, "y"));
+    runtime.GetWorld().Destroy(&host->gameObject());
+    runtime.Frame(kFrame);
+    EXPECT_EQ(h.Status(), RoutineStatus::Stopped);
+    for (int i = 0; i < 10; ++i) runtime.Frame(kFrame);  // must not touch the dead owner
+    EXPECT_EQ(runtime.GetScheduler().RunningCount(), 0u);
+}
+
+TEST_F(RoutineTest, StartOnAnInactiveComponentIsRefused) {
+    host->gameObject().SetActive(false);
+    Log::SetEchoToStderr(false);
+    RoutineHandle h = host->StartRoutine(host->WaitThenMark(0.1f, "x"));
+    Log::SetEchoToStderr(true);
+    EXPECT_TRUE(h.Empty());
+    EXPECT_FALSE(h.IsRunning());
+}
+
+TEST_F(RoutineTest, ARoutineMayStopItself) {
+    struct SelfStopper : Component {
+        int after = 0;
+        Routine Run() {
+            co_await NextFrame();
+            StopAllRoutines();
+            ++after;  // runs to the next suspension; the frame is freed afterwards
+            co_await NextFrame();
+            ++after;
+        }
+    };
+    auto* s = runtime.GetWorld().CreateObject("S")->AddComponent<SelfStopper>();
+    RoutineHandle h = s->StartRoutine(s->Run());
+    for (int i = 0; i < 5; ++i) runtime.Frame(kFrame);
+    EXPECT_EQ(s->after, 1);
+    EXPECT_EQ(h.Status(), RoutineStatus::Stopped);
+}
+
+TEST_F(RoutineTest, RepeatingCallsFollowScaledTimeAndEndWithTheOwner) {
+    int calls = 0;
+    host->InvokeRepeating("tick", [&] { ++calls; }, 0.2f, 0.5f);
+    runtime.RunFrames(12, kFrame);  // 1.2 s: at 0.2, 0.7, 1.2
+    EXPECT_EQ(calls, 3);
+    Time::SetTimeScale(0);
+    runtime.RunFrames(20, kFrame);
+    EXPECT_EQ(calls, 3) << "paused time holds repeating calls";
+    Time::SetTimeScale(1);
+    EXPECT_TRUE(host->IsInvoking("tick"));
+    host->CancelInvoke("tick");
+    runtime.RunFrames(10, kFrame);
+    EXPECT_EQ(calls, 3);
+    EXPECT_FALSE(host->IsInvoking("tick"));
+
+    host->Invoke("once", [&] { ++calls; }, 0.3f);
+    runtime.GetWorld().Destroy(&host->gameObject());
+    runtime.RunFrames(10, kFrame);
+    EXPECT_EQ(calls, 3) << "a call of a destroyed owner never happens";
+}
