@@ -1,0 +1,130 @@
+// A store file that cannot be read is moved aside with a warning and the game goes on with a
+// fresh store; a location where no file can be made leaves a store that works for this run.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <regex>
+
+#include "engine/store/Store.h"
+#include "tests/store/StoreTestFolder.h"
+
+namespace vantage {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes, std::streamoff at = 0) {
+    std::fstream out(path, std::ios::binary | std::ios::in | std::ios::out);
+    if (!out) out.open(path, std::ios::binary | std::ios::out);
+    out.seekp(at);
+    out.write(bytes.data(), std::streamsize(bytes.size()));
+}
+
+/// A healthy store big enough to span many pages.
+void WriteLargeStore(const fs::path& file) {
+    Store store(file);
+    for (int i = 0; i < 2000; ++i) store.SetString("key" + std::to_string(i), std::string(100, 'v'));
+}
+
+struct DamageCase {
+    const char* name;
+    std::function<void(const fs::path&)> damage;
+};
+void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
+
+
+class StoreDamageTest : public testing::StoreTestFolder,
+                        public ::testing::WithParamInterface<DamageCase> {
+protected:
+    std::vector<fs::path> DamagedCopies() const {
+        std::vector<fs::path> found;
+        const std::regex name(R"(settings\.db\.damaged-[0-9]+)");
+        for (const auto& entry : fs::directory_iterator(folder))
+            if (std::regex_match(entry.path().filename().string(), name)) found.push_back(entry.path());
+        return found;
+    }
+};
+
+TEST_P(StoreDamageTest, IsMovedAsideAndAFreshStoreOpens) {
+    GetParam().damage(file);
+    const std::string damagedBytes = ReadBytes(file);
+    {
+        Store store(file);
+        bool warned = false;
+        for (const LogLine& line : Log::Lines())
+            warned |= line.level == LogLevel::Warning && line.text.find("damaged") != std::string::npos;
+        EXPECT_TRUE(warned);
+        EXPECT_FALSE(store.HasKey("key0"));
+        store.SetInt("game_Init", 1);
+    }
+    const auto copies = DamagedCopies();
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(ReadBytes(copies[0]), damagedBytes);
+
+    Log::Clear();
+    Store reopened(file);
+    EXPECT_EQ(reopened.GetInt("game_Init"), 1);
+    EXPECT_FALSE(Log::Contains("damaged"));
+    EXPECT_EQ(DamagedCopies().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, StoreDamageTest,
+    ::testing::Values(
+        DamageCase{"GarbageBytes",
+                   [](const fs::path& f) {
+                       std::string junk;
+                       for (int i = 0; i < 5000; ++i) junk += char(i * 37 % 251);
+                       WriteBytes(f, junk);
+                   }},
+        DamageCase{"TextFile", [](const fs::path& f) { WriteBytes(f, "gameSound=1.0\n"); }},
+        DamageCase{"OverwrittenPage",
+                   [](const fs::path& f) {
+                       WriteLargeStore(f);
+                       WriteBytes(f, std::string(4096, '\xAB'), 4096 * 3);
+                   }},
+        DamageCase{"Truncated",
+                   [](const fs::path& f) {
+                       WriteLargeStore(f);
+                       fs::resize_file(f, fs::file_size(f) / 2);
+                   }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+using StoreFileTest = testing::StoreTestFolder;
+
+TEST_F(StoreFileTest, CompanionFilesMoveWithTheDamagedFile) {
+    WriteBytes(file, std::string(3000, 'x'));
+    WriteBytes(fs::path(file.string() + "-wal"), std::string(3000, 'y'));
+    { Store store(file); }
+    int walCopies = 0;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("settings.db.damaged-") && name.ends_with("-wal")) {
+            ++walCopies;
+            EXPECT_EQ(ReadBytes(entry.path()), std::string(3000, 'y'));
+        }
+    }
+    EXPECT_EQ(walCopies, 1);
+}
+
+TEST_F(StoreFileTest, UnusableLocationGivesAStoreForThisRunOnly) {
+    const fs::path plain = folder / "plain";
+    WriteBytes(plain, "not a folder");
+    Store store(plain / "settings.db");
+    EXPECT_TRUE(Log::Contains("cannot be used"));
+    store.SetInt("game_Coins", 500);
+    store.Commit();
+    store.Flush();
+    EXPECT_EQ(store.GetInt("game_Coins"), 500);
+    EXPECT_FALSE(store.HasPendingWrites());
+    EXPECT_EQ(ReadBytes(plain), "not a folder");
+}
+
+}  // namespace
+}  // namespace vantage
