@@ -47,13 +47,15 @@ public:
 class Templates {
 public:
     /// A new instance at a world position and rotation, optionally under a parent (the
-    /// position and rotation are then still world values). Throws ContentError for a broken
-    /// template; returns nullptr (with an error line) for a template that does not exist.
+    /// position and rotation are then still world values). A template that does not exist or
+    /// cannot be built gives nullptr and an error line naming the file, object and field.
     static GameObject* Instantiate(const TemplateRef& ref, const Vec3& position,
                                    const Quat& rotation, Transform* parent = nullptr);
     static GameObject* Instantiate(const TemplateRef& ref, Transform* parent = nullptr);
     static bool Exists(const std::string& name);
     static const Json& Load(const std::string& name);  // throws ContentError
+    /// Builds and discards an instance; throws ContentError (for content checks).
+    static void Validate(const std::string& name);
     static void ClearCache();
 };
 

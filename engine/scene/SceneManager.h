@@ -2,6 +2,7 @@
 // Loading scenes by name. A load asked for during a frame happens at the end of that frame: the
 // objects that do not survive scene loads are destroyed, then the new scene is built.
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -48,11 +49,17 @@ public:
     /// The memory clean-up request; unused assets are released (nothing to do for now).
     static void RequestMemoryCleanup();
 
+    /// A load of `missing` that finds no such scene loads `instead` (used while a scene is still
+    /// to be built, e.g. a menu that does not exist yet).
+    void SetFallback(const std::string& missing, const std::string& instead);
+
     /// Called with the error when a scene file is refused during a load (the app exits 2).
     std::function<void(const std::string& message)> onContentError;
 
 private:
     void Build(const std::string& name);
+    std::string Resolve(const std::string& name) const;
+    std::map<std::string, std::string> fallbacks_;
     std::string current_;
     std::string pending_;
     std::shared_ptr<SceneLoadOperation> async_;

@@ -1,0 +1,82 @@
+#include "engine/scene/Assets.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Log.h"
+
+namespace vantage {
+
+namespace fs = std::filesystem;
+
+namespace {
+fs::path& AssetRoot() {
+    static fs::path root;
+    return root;
+}
+fs::path& DataRoot() {
+    static fs::path root;
+    return root;
+}
+
+fs::path FindAssets() {
+    if (const char* env = std::getenv("VANTAGE_ASSETS"); env && *env) return env;
+    std::error_code ec;
+    if (fs::is_directory("assets/scenes", ec)) return fs::absolute("assets", ec);
+#ifdef VANTAGE_SOURCE_DIR
+    if (fs::is_directory(fs::path(VANTAGE_SOURCE_DIR) / "assets", ec))
+        return fs::path(VANTAGE_SOURCE_DIR) / "assets";
+#endif
+    return "assets";
+}
+}  // namespace
+
+fs::path Assets::Root() {
+    if (AssetRoot().empty()) AssetRoot() = FindAssets();
+    return AssetRoot();
+}
+
+void Assets::SetRoot(const fs::path& root) { AssetRoot() = root; }
+
+fs::path Assets::Path(const std::string& relative) { return Root() / relative; }
+fs::path Assets::ScenePath(const std::string& sceneName) { return Root() / "scenes" / (sceneName + ".json"); }
+fs::path Assets::TemplatePath(const std::string& name) { return Root() / "templates" / (name + ".json"); }
+
+bool Assets::IsSafeRelative(const std::string& relative) {
+    if (relative.empty() || relative.find('\0') != std::string::npos) return false;
+    const fs::path p(relative);
+    if (p.is_absolute() || p.has_root_name() || p.has_root_directory()) return false;
+    for (const auto& part : p)
+        if (part == "..") return false;
+    return true;
+}
+
+bool Assets::ReadText(const fs::path& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    out = ss.str();
+    return !in.bad();
+}
+
+fs::path DataFolder::Path() {
+    fs::path& root = DataRoot();
+    if (root.empty()) {
+        if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+            root = fs::path(xdg) / "vantage";
+        else if (const char* home = std::getenv("HOME"); home && *home)
+            root = fs::path(home) / ".local" / "share" / "vantage";
+        else
+            root = fs::temp_directory_path() / "vantage";
+    }
+    std::error_code ec;
+    fs::create_directories(root, ec);
+    if (ec) Log::Warningf("the data folder {} cannot be created: {}", root.string(), ec.message());
+    return root;
+}
+
+void DataFolder::Set(const fs::path& path) { DataRoot() = path; }
+
+}  // namespace vantage

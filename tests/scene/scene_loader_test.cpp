@@ -1,0 +1,157 @@
+#include "tests/scene/SceneFixture.h"
+
+using namespace vantage;
+using namespace vantage::test;
+
+namespace {
+const char* kGoodScene = R"({
+  "objects": [
+    { "name": "Level1", "children": [
+        { "name": "Spawn", "position": [1, 2, 3], "rotation": [0, 90, 0], "tag": "Respawn", "layer": 11 },
+        { "name": "Dummy", "components": [ { "type": "Target", "fields": { "hits": 2 } } ] },
+        { "name": "Runner", "components": [ { "type": "Mover", "fields": {
+            "count": 3, "speed": 2.5, "loop": true, "label": "go", "mood": 2,
+            "offset": [0, 1, 0], "turn": [0, 180, 0], "tint": "#FF000080", "stops": [0.5, 1],
+            "follow": "Level1/Spawn", "target": "Level1/Dummy", "bullet": "Bullet",
+            "waypoints": ["Level1/Spawn", "Level1/Dummy"] } } ] },
+        { "name": "Hidden", "active": false, "components": [ { "type": "Target" } ] }
+    ] }
+  ]
+})";
+const char* kBullet = R"({ "root": { "name": "Bullet", "components": [
+    { "type": "Mover", "fields": { "follow": "Tip", "target": "." } },
+    { "type": "Target" } ],
+  "children": [ { "name": "Tip", "position": [0, 0, 0.5] } ] } })";
+}  // namespace
+
+TEST_F(SceneFixture, EveryFieldKindIsReadAndReferencesAreSetBeforeAwake) {
+    Write("scenes/Good.json", kGoodScene);
+    Write("templates/Bullet.json", kBullet);
+    auto roots = SceneLoader::LoadSceneFile("Good");
+    ASSERT_EQ(roots.size(), 1u);
+    World& w = runtime.GetWorld();
+    auto* m = w.FindByPath("Level1/Runner")->GetComponent<Mover>();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->count, 3);
+    EXPECT_FLOAT_EQ(m->speed, 2.5f);
+    EXPECT_TRUE(m->loop);
+    EXPECT_EQ(m->label, "go");
+    EXPECT_EQ(m->mood, Mood::Angry);
+    EXPECT_NEAR(m->tint.a, 128 / 255.0f, 1e-4);
+    EXPECT_EQ(m->stops, (std::vector<float>{0.5f, 1.0f}));
+    EXPECT_EQ(m->follow.Get(), w.FindByPath("Level1/Spawn"));
+    EXPECT_EQ(m->target.Get(), w.FindByPath("Level1/Dummy")->GetComponent<Target>());
+    EXPECT_EQ(m->bullet.name, "Bullet");
+    ASSERT_EQ(m->waypoints.size(), 2u);
+    EXPECT_TRUE(m->targetSetAtAwake);
+    GameObject* spawn = w.FindByPath("Level1/Spawn");
+    EXPECT_EQ(spawn->Layer(), 11);
+    EXPECT_EQ(spawn->Tag(), "Respawn");
+    EXPECT_NEAR(spawn->transform().Forward().x, 1, 1e-4);
+    EXPECT_FALSE(w.FindByPath("Level1/Hidden")->ActiveSelf());
+}
+
+TEST_F(SceneFixture, TemplateReferencesResolveFromTheTemplateRoot) {
+    Write("templates/Bullet.json", kBullet);
+    GameObject* a = Templates::Instantiate(TemplateRef{"Bullet"}, Vec3(5, 0, 0), math::Identity());
+    GameObject* b = Templates::Instantiate(TemplateRef{"Bullet"}, Vec3(-5, 0, 0), math::Identity());
+    ASSERT_TRUE(a && b);
+    auto* ma = a->GetComponent<Mover>();
+    EXPECT_EQ(ma->follow.Get(), &a->transform().Find("Tip")->gameObject());
+    EXPECT_EQ(ma->target.Get(), a->GetComponent<Target>());
+    EXPECT_TRUE(ma->targetSetAtAwake);
+    EXPECT_NEAR(b->transform().Find("Tip")->Position().x, -5, 1e-5);
+}
+
+TEST_F(SceneFixture, ASceneObjectMayStartFromATemplateAndOverrideItsFields) {
+    Write("templates/Bullet.json", kBullet);
+    Write("scenes/S.json", R"({ "objects": [ { "name": "Shot", "template": "Bullet", "position": [0, 9, 0],
+        "components": [ { "type": "Mover", "fields": { "speed": 7 } } ] } ] })");
+    SceneLoader::LoadSceneFile("S");
+    GameObject* shot = runtime.GetWorld().FindByPath("Shot");
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->GetComponents<Mover>().size(), 1u) << "an override must not add a second Mover";
+    EXPECT_FLOAT_EQ(shot->GetComponent<Mover>()->speed, 7);
+    EXPECT_EQ(shot->GetComponent<Mover>()->follow.Get(), &shot->transform().Find("Tip")->gameObject());
+}
+
+struct BrokenCase {
+    const char* label;
+    const char* json;
+    const char* message;  // the whole message must contain this
+};
+
+class BrokenSceneTest : public SceneFixture, public ::testing::WithParamInterface<BrokenCase> {};
+
+TEST_P(BrokenSceneTest, IsRefusedWithTheFileObjectAndField) {
+    const BrokenCase c = GetParam();
+    Write("scenes/Broken.json", c.json);
+    Write("templates/Bullet.json", kBullet);
+    const size_t before = runtime.GetWorld().ObjectCount();
+    try {
+        SceneLoader::LoadSceneFile("Broken");
+        FAIL() << "accepted: " << c.label;
+    } catch (const ContentError& e) {
+        EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("scenes/Broken.json"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(runtime.GetWorld().ObjectCount(), before) << "a refused file leaves nothing behind";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BrokenSceneTest,
+    ::testing::Values(
+        BrokenCase{"malformed", R"({ "objects": [ { "name": "A", } ] })", "malformed JSON"},
+        BrokenCase{"no objects", R"({ "things": [] })", "\"objects\" array"},
+        BrokenCase{"unnamed", R"({ "objects": [ { "components": [] } ] })", "needs a name"},
+        BrokenCase{"unknown type", R"({ "objects": [ { "name": "A", "children": [ { "name": "B",
+            "components": [ { "type": "Nope" } ] } ] } ] })", "object \"A/B\", field \"components\": unknown component type \"Nope\""},
+        BrokenCase{"unknown field", R"({ "objects": [ { "name": "A", "components": [ { "type": "Mover",
+            "fields": { "sped": 1 } } ] } ] })", "object \"A\", field \"Mover.sped\": unknown field"},
+        BrokenCase{"wrong type", R"({ "objects": [ { "name": "A", "components": [ { "type": "Mover",
+            "fields": { "count": "three" } } ] } ] })", "field \"Mover.count\": expected a number"},
+        BrokenCase{"fraction for int", R"({ "objects": [ { "name": "A", "components": [ { "type": "Mover",
+            "fields": { "count": 1.5 } } ] } ] })", "expected a whole number"},
+        BrokenCase{"dangling object", R"({ "objects": [ { "name": "A", "components": [ { "type": "Mover",
+            "fields": { "follow": "A/Ghost" } } ] } ] })", "field \"Mover.follow\": no object at path \"A/Ghost\""},
+        BrokenCase{"ref without component", R"({ "objects": [ { "name": "A", "components": [ { "type": "Mover",
+            "fields": { "target": "A" } } ] } ] })", "has no Target"},
+        BrokenCase{"missing template", R"({ "objects": [ { "name": "A", "components": [ { "type": "Mover",
+            "fields": { "bullet": "Rocket" } } ] } ] })", "no template \"Rocket\""},
+        BrokenCase{"bad array element", R"({ "objects": [ { "name": "A", "components": [ { "type": "Mover",
+            "fields": { "stops": [1, "x"] } } ] } ] })", "element 1: expected a number"},
+        BrokenCase{"bad vector", R"({ "objects": [ { "name": "A", "position": [1, 2] } ] })", "field \"position\""},
+        BrokenCase{"layer out of range", R"({ "objects": [ { "name": "A", "layer": 40 } ] })", "0..31"},
+        BrokenCase{"bad colour", R"({ "objects": [ { "name": "A", "components": [ { "type": "Mover",
+            "fields": { "tint": "#GG0000" } } ] } ] })", "Mover.tint"},
+        BrokenCase{"unknown object key", R"({ "objects": [ { "name": "A", "positon": [0,0,0] } ] })", "unknown object key"}),
+    [](const auto& info) {
+        std::string n = info.param.label;
+        for (char& ch : n)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return n;
+    });
+
+TEST_F(SceneFixture, AMissingTemplateAtRunTimeGivesNothingAndAnError) {
+    Log::SetEchoToStderr(false);
+    Log::Clear();
+    EXPECT_EQ(Templates::Instantiate(TemplateRef{"Nope"}), nullptr);
+    EXPECT_EQ(Templates::Instantiate(TemplateRef{"../etc/passwd"}), nullptr);
+    Log::SetEchoToStderr(true);
+    EXPECT_TRUE(Log::Contains("no template \"Nope\""));
+}
+
+namespace {
+struct Noisy : Component {
+    static inline int awakes = 0;
+    void Awake() override { ++awakes; }
+};
+}  // namespace
+
+TEST_F(SceneFixture, ValidateBuildsNothingInTheRunningWorldAndWakesNobody) {
+    TypeRegistry::Get().Add<Noisy>("Noisy");
+    Write("scenes/N.json", R"({ "objects": [ { "name": "A", "components": [ { "type": "Noisy" } ] } ] })");
+    EXPECT_NO_THROW(SceneLoader::Validate("N"));
+    EXPECT_EQ(Noisy::awakes, 0);
+    EXPECT_EQ(runtime.GetWorld().ObjectCount(), 0u);
+}
