@@ -1,0 +1,3 @@
+#pragma once
+// Registers the scene component classes of the shared game state with the type registry.
+void RegisterSharedTypes();
