@@ -1,0 +1,39 @@
+#pragma once
+// The command line of `vantage`.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vantage::app {
+
+struct PrefSetting {
+    std::string key;
+    std::string type;  // "int", "float" or "string"
+    std::string value;
+};
+
+struct Options {
+    bool headless = false;
+    std::string script;
+    std::string scene;
+    std::vector<PrefSetting> prefs;
+    std::optional<unsigned long long> seed;
+    std::optional<float> frameTime;
+    std::optional<long long> frames;
+    std::string screenshot;
+    std::string dataDir;
+    bool checkContent = false;
+    bool fullscreen = false;
+    int width = 1280;
+    int height = 720;
+};
+
+/// Parses the arguments. On a bad flag prints usage to stderr and returns nullopt with
+/// `exitCode` 2; on --help prints usage and returns nullopt with `exitCode` 0.
+std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode);
+
+/// "KEY=VALUE" (type from the value's form: whole number, decimal number, else text) or
+/// "KEY:TYPE=VALUE" with TYPE int, float or string. Empty key is refused.
+std::optional<PrefSetting> ParsePref(const std::string& text, std::string& error);
+
+}  // namespace vantage::app

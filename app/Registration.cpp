@@ -1,0 +1,17 @@
+#include "app/Backends.h"
+#include "engine/scene/BuiltinComponents.h"
+
+#ifdef VANTAGE_HAS_GAME_SHARED
+#include "game/shared/SharedTypes.h"
+#endif
+
+namespace vantage::app {
+
+void RegisterAllTypes() {
+    RegisterSceneTypes();
+#ifdef VANTAGE_HAS_GAME_SHARED
+    RegisterSharedTypes();
+#endif
+}
+
+}  // namespace vantage::app

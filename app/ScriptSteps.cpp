@@ -1,0 +1,273 @@
+#include "app/ScriptSteps.h"
+
+#include <charconv>
+#include <cmath>
+#include <iostream>
+
+#include "app/Game.h"
+#include "engine/core/Core.h"
+#include "engine/scene/SceneLoader.h"
+
+namespace vantage::app {
+
+using Outcome = ScriptRunner::Outcome;
+
+namespace {
+
+Outcome Ok() { return {}; }
+Outcome Failed(std::string m) { return {Outcome::CheckFailed, std::move(m)}; }
+Outcome Bad(std::string m) { return {Outcome::BadStep, std::move(m)}; }
+
+bool ParseFloat(const std::string& s, float& out) {
+    try {
+        size_t used = 0;
+        out = std::stof(s, &used);
+        return used == s.size() && std::isfinite(out);
+    } catch (...) {
+        return false;
+    }
+}
+
+bool ParseInt(const std::string& s, int& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+
+bool ParseBool(const std::string& s, bool& out) {
+    if (s == "true") return out = true, true;
+    if (s == "false") return out = false, true;
+    return false;
+}
+
+GameObject* FindObject(const std::string& path) { return Runtime::Get().GetWorld().FindByPath(path); }
+
+/// "Type.field" → the component and the field, or a reason.
+struct FieldTarget {
+    Component* component = nullptr;
+    const FieldInfo* field = nullptr;
+};
+std::string ResolveField(const std::string& path, const std::string& typeDotField, FieldTarget& out) {
+    GameObject* o = FindObject(path);
+    if (!o) return "no object at \"" + path + "\"";
+    const size_t dot = typeDotField.find('.');
+    if (dot == std::string::npos) return "expected Type.field, got \"" + typeDotField + "\"";
+    const std::string type = typeDotField.substr(0, dot), field = typeDotField.substr(dot + 1);
+    const TypeInfo* info = TypeRegistry::Get().Find(type);
+    if (!info) return "unknown component type \"" + type + "\"";
+    for (const auto& c : o->Components())
+        if (!c->IsDestroying() && std::type_index(typeid(*c)) == info->type) out.component = c.get();
+    if (!out.component) return "\"" + path + "\" has no " + type;
+    out.field = info->FindField(field);
+    if (!out.field) return type + " has no field \"" + field + "\"";
+    return "";
+}
+
+class WorldContext : public FieldContext {
+public:
+    GameObject* ResolveObject(const std::string& path) const override { return FindObject(path); }
+    bool TemplateExists(const std::string& name) const override { return Templates::Exists(name); }
+    bool AssetExists(const std::string&) const override { return true; }
+};
+
+void PrintTree(const GameObject& o, int depth) {
+    std::cout << std::string(size_t(depth) * 2, ' ') << o.Name() << (o.ActiveSelf() ? "" : " (inactive)");
+    std::string types;
+    for (const auto& c : o.Components()) types += (types.empty() ? "" : ", ") + c->TypeName();
+    if (!types.empty()) std::cout << " [" << types << "]";
+    std::cout << "\n";
+    for (const auto& h : o.transform().Children())
+        if (GameObject* c = h.Get()) PrintTree(*c, depth + 1);
+}
+
+Outcome RunFramesUntil(Game& game, float seconds, const std::function<bool()>& done) {
+    const int frames = int(std::ceil(seconds / game.FrameTime()));
+    for (int i = 0; i < frames; ++i) {
+        if (done()) return Ok();
+        game.Step();
+        if (!game.ContentFailure().empty()) return Ok();  // reported by the runner
+    }
+    return done() ? Ok() : Failed("not within " + std::to_string(seconds) + " s");
+}
+
+Outcome StoredMatches(Game& game, const std::string& type, const std::string& key, const std::string& want) {
+    Store& s = game.GetStore();
+    auto value = s.Get(key);
+    if (!value) return Failed("\"" + key + "\" is not stored");
+    if (type == "int") {
+        int w;
+        if (!ParseInt(want, w)) return Bad("not a whole number: " + want);
+        if (!std::holds_alternative<int32_t>(*value)) return Failed("\"" + key + "\" holds another type");
+        const int got = std::get<int32_t>(*value);
+        return got == w ? Ok() : Failed("\"" + key + "\" is " + std::to_string(got));
+    }
+    if (type == "float") {
+        float w;
+        if (!ParseFloat(want, w)) return Bad("not a number: " + want);
+        if (!std::holds_alternative<float>(*value)) return Failed("\"" + key + "\" holds another type");
+        const float got = std::get<float>(*value);
+        return std::fabs(got - w) <= 1e-4f ? Ok() : Failed("\"" + key + "\" is " + std::to_string(got));
+    }
+    if (type == "string") {
+        if (!std::holds_alternative<std::string>(*value)) return Failed("\"" + key + "\" holds another type");
+        const std::string got = std::get<std::string>(*value);
+        return got == want ? Ok() : Failed("\"" + key + "\" is \"" + got + "\"");
+    }
+    return Bad("type must be int, float or string");
+}
+
+}  // namespace
+
+bool JsonMatches(const nlohmann::json& a, const nlohmann::json& e) {
+    if (a.is_number() && e.is_number()) {
+        const double x = a.get<double>(), y = e.get<double>();
+        return std::fabs(x - y) <= 1e-4 * std::max(1.0, std::fabs(y));
+    }
+    if (a.is_array() && e.is_array()) {
+        if (a.size() != e.size()) return false;
+        for (size_t i = 0; i < a.size(); ++i)
+            if (!JsonMatches(a[i], e[i])) return false;
+        return true;
+    }
+    return a == e;
+}
+
+void AddCoreSteps(ScriptRunner& r) {
+    r.AddCommand("load", {1, 1, "load SCENE", [](Game& g, const ScriptStep& s) {
+        try {
+            g.Scenes().LoadSceneNow(s.args[0]);
+        } catch (const ContentError& e) {
+            return Bad(std::string("bad content: ") + e.what());
+        }
+        return Ok();
+    }});
+    r.AddCommand("frames", {1, 1, "frames N", [](Game& g, const ScriptStep& s) {
+        int n;
+        if (!ParseInt(s.args[0], n) || n < 0) return Bad("not a frame count");
+        for (int i = 0; i < n && g.ContentFailure().empty(); ++i) g.Step();
+        return Ok();
+    }});
+    r.AddCommand("seconds", {1, 1, "seconds T", [](Game& g, const ScriptStep& s) {
+        float t;
+        if (!ParseFloat(s.args[0], t) || t < 0) return Bad("not a time");
+        return RunFramesUntil(g, t, [] { return false; }).kind == Outcome::BadStep ? Bad("") : Ok();
+    }});
+    r.AddCommand("timescale", {1, 1, "timescale X", [](Game&, const ScriptStep& s) {
+        float t;
+        if (!ParseFloat(s.args[0], t) || t < 0) return Bad("not a time scale");
+        Time::SetTimeScale(t);
+        return Ok();
+    }});
+    r.AddCommand("set-pref", {3, 3, "set-pref int|float|string KEY VALUE", [](Game& g, const ScriptStep& s) {
+        const std::string& type = s.args[0];
+        if (type == "int") {
+            int v;
+            if (!ParseInt(s.args[2], v)) return Bad("not a whole number");
+            g.GetStore().SetInt(s.args[1], v);
+        } else if (type == "float") {
+            float v;
+            if (!ParseFloat(s.args[2], v)) return Bad("not a number");
+            g.GetStore().SetFloat(s.args[1], v);
+        } else if (type == "string") {
+            g.GetStore().SetString(s.args[1], s.args[2]);
+        } else {
+            return Bad("type must be int, float or string");
+        }
+        return Ok();
+    }});
+    r.AddCommand("expect-pref", {3, 3, "expect-pref int|float|string KEY VALUE", [](Game& g, const ScriptStep& s) {
+        return StoredMatches(g, s.args[0], s.args[1], s.args[2]);
+    }});
+    r.AddCommand("expect-no-pref", {1, 1, "expect-no-pref KEY", [](Game& g, const ScriptStep& s) {
+        return g.GetStore().HasKey(s.args[0]) ? Failed("\"" + s.args[0] + "\" is stored") : Ok();
+    }});
+    r.AddCommand("expect-field", {3, 3, "expect-field PATH Type.field JSON", [](Game&, const ScriptStep& s) {
+        FieldTarget t;
+        if (std::string err = ResolveField(s.args[0], s.args[1], t); !err.empty()) return Failed(err);
+        const Json want = Json::parse(s.args[2], nullptr, false);
+        if (want.is_discarded()) return Bad("the expected value is not JSON (quote strings as \"\\\"text\\\"\")");
+        const Json got = t.field->write(*t.component);
+        return JsonMatches(got, want) ? Ok() : Failed(s.args[1] + " is " + got.dump());
+    }});
+    r.AddCommand("set-field", {3, 3, "set-field PATH Type.field JSON", [](Game&, const ScriptStep& s) {
+        FieldTarget t;
+        if (std::string err = ResolveField(s.args[0], s.args[1], t); !err.empty()) return Bad(err);
+        const Json value = Json::parse(s.args[2], nullptr, false);
+        if (value.is_discarded()) return Bad("the value is not JSON");
+        WorldContext ctx;
+        if (std::string err = t.field->read(*t.component, value, ctx); !err.empty()) return Bad(err);
+        return Ok();
+    }});
+    auto activeCheck = [](bool hierarchy) {
+        return [hierarchy](Game&, const ScriptStep& s) {
+            GameObject* o = FindObject(s.args[0]);
+            bool want;
+            if (!ParseBool(s.args[1], want)) return Bad("expected true or false");
+            if (!o) return want ? Failed("no object at \"" + s.args[0] + "\"") : Ok();
+            const bool got = hierarchy ? o->ActiveInHierarchy() : o->ActiveSelf();
+            return got == want ? Ok() : Failed("\"" + s.args[0] + "\" is " + (got ? "active" : "inactive"));
+        };
+    };
+    r.AddCommand("expect-active", {2, 2, "expect-active PATH true|false", activeCheck(true)});
+    r.AddCommand("expect-active-self", {2, 2, "expect-active-self PATH true|false", activeCheck(false)});
+    r.AddCommand("wait-active", {3, 3, "wait-active PATH true|false MAX_SECONDS", [](Game& g, const ScriptStep& s) {
+        bool want;
+        float limit;
+        if (!ParseBool(s.args[1], want) || !ParseFloat(s.args[2], limit)) return Bad("bad arguments");
+        const std::string path = s.args[0];
+        Outcome out = RunFramesUntil(g, limit, [&] {
+            GameObject* o = FindObject(path);
+            return (o && o->ActiveInHierarchy()) == want;
+        });
+        if (out.kind == Outcome::CheckFailed) out.message = "\"" + path + "\" " + out.message;
+        return out;
+    }});
+    r.AddCommand("expect-exists", {1, 1, "expect-exists PATH", [](Game&, const ScriptStep& s) {
+        return FindObject(s.args[0]) ? Ok() : Failed("no object at \"" + s.args[0] + "\"");
+    }});
+    r.AddCommand("expect-missing", {1, 1, "expect-missing PATH", [](Game&, const ScriptStep& s) {
+        return FindObject(s.args[0]) ? Failed("\"" + s.args[0] + "\" exists") : Ok();
+    }});
+    r.AddCommand("expect-scene", {1, 1, "expect-scene NAME", [](Game& g, const ScriptStep& s) {
+        return g.Scenes().CurrentScene() == s.args[0] ? Ok() : Failed("the scene is \"" + g.Scenes().CurrentScene() + "\"");
+    }});
+    r.AddCommand("wait-scene", {2, 2, "wait-scene NAME MAX_SECONDS", [](Game& g, const ScriptStep& s) {
+        float limit;
+        if (!ParseFloat(s.args[1], limit)) return Bad("bad time");
+        const std::string name = s.args[0];
+        Outcome out = RunFramesUntil(g, limit, [&] { return g.Scenes().CurrentScene() == name; });
+        if (out.kind == Outcome::CheckFailed) out.message = "the scene is \"" + g.Scenes().CurrentScene() + "\", " + out.message;
+        return out;
+    }});
+    r.AddCommand("expect-log", {1, 1, "expect-log TEXT", [](Game&, const ScriptStep& s) {
+        return Log::Contains(s.args[0]) ? Ok() : Failed("no log line holds \"" + s.args[0] + "\"");
+    }});
+    r.AddCommand("expect-no-log", {1, 1, "expect-no-log TEXT", [](Game&, const ScriptStep& s) {
+        return Log::Contains(s.args[0]) ? Failed("a log line holds \"" + s.args[0] + "\"") : Ok();
+    }});
+    r.AddCommand("clear-log", {0, 0, "clear-log", [](Game&, const ScriptStep&) {
+        Log::Clear();
+        return Ok();
+    }});
+    r.AddCommand("tree", {0, 1, "tree [PATH]", [](Game&, const ScriptStep& s) {
+        if (!s.args.empty()) {
+            GameObject* o = FindObject(s.args[0]);
+            if (!o) return Failed("no object at \"" + s.args[0] + "\"");
+            PrintTree(*o, 0);
+            return Ok();
+        }
+        for (GameObject* root : Runtime::Get().GetWorld().Roots()) PrintTree(*root, 0);
+        return Ok();
+    }});
+    r.AddCommand("screenshot", {1, 1, "screenshot FILE.png", [](Game& g, const ScriptStep& s) {
+        std::string error;
+        if (g.SaveScreenshot(s.args[0], error)) return Ok();
+        if (g.Headless()) {
+            std::cout << "screenshot skipped: " << error << "\n";
+            return Ok();
+        }
+        return Failed(error);
+    }});
+    AddWidgetSteps(r);
+}
+
+}  // namespace vantage::app

@@ -1,0 +1,16 @@
+#pragma once
+#include <nlohmann/json.hpp>
+
+#include "app/ScriptRunner.h"
+
+namespace vantage::app {
+
+/// Scenes, time, stored keys, fields, activation, the log and the scene tree.
+void AddCoreSteps(ScriptRunner& runner);
+/// Widgets and operations by name, when the widget toolkit is built in.
+void AddWidgetSteps(ScriptRunner& runner);
+
+/// Compares a value read back from a field with the expected JSON; numbers within 1e-4.
+bool JsonMatches(const nlohmann::json& actual, const nlohmann::json& expected);
+
+}  // namespace vantage::app
