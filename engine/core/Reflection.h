@@ -55,6 +55,12 @@ public:
     /// Checks that a template or asset exists; false when it does not.
     virtual bool TemplateExists(const std::string& name) const = 0;
     virtual bool AssetExists(const std::string& path) const = 0;
+    /// Parses a JSON asset (records kept in their own files); "" or what was wrong.
+    virtual std::string LoadAssetJson(const std::string& path, Json& out) const {
+        (void)path;
+        (void)out;
+        return "assets cannot be read here";
+    }
 };
 
 /// Reading and writing one field type. Read returns "" on success, else what was wrong.

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "engine/core/Log.h"
@@ -59,6 +60,23 @@ bool Assets::ReadText(const fs::path& path, std::string& out) {
     ss << in.rdbuf();
     out = ss.str();
     return !in.bad();
+}
+
+std::string Assets::LoadJson(const std::string& relative, nlohmann::json& out) {
+    static std::map<std::string, nlohmann::json> cache;
+    if (!IsSafeRelative(relative)) return "\"" + relative + "\" is not a path inside the assets";
+    const std::string key = Path(relative).string();
+    if (auto it = cache.find(key); it != cache.end()) {
+        out = it->second;
+        return "";
+    }
+    std::string text;
+    if (!ReadText(Path(relative), text)) return "no asset \"" + relative + "\"";
+    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    if (j.is_discarded()) return "\"" + relative + "\" is not valid JSON";
+    cache[key] = j;
+    out = std::move(j);
+    return "";
 }
 
 fs::path DataFolder::Path() {

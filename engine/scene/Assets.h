@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 namespace vantage {
 
 class Assets {
@@ -20,6 +22,9 @@ public:
     static bool IsSafeRelative(const std::string& relative);
     /// Reads a whole file; false when it cannot be read.
     static bool ReadText(const std::filesystem::path& path, std::string& out);
+    /// Parses the JSON asset at a relative path (cached: records are read-only); "" or what was
+    /// wrong.
+    static std::string LoadJson(const std::string& relative, nlohmann::json& out);
 };
 
 /// The per-user data folder: --data-dir, else $XDG_DATA_HOME/vantage, else

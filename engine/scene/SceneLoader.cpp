@@ -43,6 +43,9 @@ public:
         std::error_code ec;
         return Assets::IsSafeRelative(path) && std::filesystem::exists(Assets::Path(path), ec);
     }
+    std::string LoadAssetJson(const std::string& path, Json& out) const override {
+        return Assets::LoadJson(path, out);
+    }
 
 private:
     const SceneBuilder& builder_;

@@ -155,3 +155,56 @@ TEST_F(SceneFixture, ValidateBuildsNothingInTheRunningWorldAndWakesNobody) {
     EXPECT_EQ(Noisy::awakes, 0);
     EXPECT_EQ(runtime.GetWorld().ObjectCount(), 0u);
 }
+
+namespace {
+struct Briefing {
+    std::string title;
+    int enemies = 0;
+    std::vector<float> limits;
+};
+struct Mission : Component {
+    std::vector<Briefing> levels;
+};
+}  // namespace
+
+template <>
+struct vantage::RecordTraits<Briefing> {
+    static constexpr auto fields = std::make_tuple(RecordField{"title", &Briefing::title},
+                                                   RecordField{"enemies", &Briefing::enemies},
+                                                   RecordField{"limits", &Briefing::limits});
+};
+
+TEST_F(SceneFixture, RecordsAreReadInlineOrFromTheirOwnFiles) {
+    TypeRegistry::Get().Add<Mission>("Mission").Field("levels", &Mission::levels);
+    std::filesystem::create_directories(root / "levels");
+    Write("levels/two.json", R"({ "title": "Docks", "enemies": 4, "limits": [-30, 30] })");
+    Write("scenes/M.json", R"({ "objects": [ { "name": "GM", "components": [ { "type": "Mission", "fields": {
+        "levels": [ { "title": "Roofs", "enemies": 2 }, "levels/two.json" ] } } ] } ] })");
+    SceneLoader::LoadSceneFile("M");
+    auto* m = runtime.GetWorld().FindByPath("GM")->GetComponent<Mission>();
+    ASSERT_EQ(m->levels.size(), 2u);
+    EXPECT_EQ(m->levels[0].title, "Roofs");
+    EXPECT_EQ(m->levels[1].enemies, 4);
+    EXPECT_EQ(m->levels[1].limits, (std::vector<float>{-30, 30}));
+}
+
+TEST_F(SceneFixture, ABrokenRecordNamesItsFileAndField) {
+    TypeRegistry::Get().Add<Mission>("Mission").Field("levels", &Mission::levels);
+    std::filesystem::create_directories(root / "levels");
+    Write("levels/bad.json", R"({ "title": "Docks", "enemies": "four" })");
+    for (const char* levels : {R"(["levels/bad.json"])", R"(["levels/none.json"])", R"([{"titel": "x"}])"}) {
+        Write("scenes/M.json", std::string(R"({ "objects": [ { "name": "GM", "components": [ { "type": "Mission",
+            "fields": { "levels": )") + levels + "} } ] } ] }");
+        try {
+            SceneLoader::LoadSceneFile("M");
+            ADD_FAILURE() << "accepted " << levels;
+        } catch (const ContentError& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find("Mission.levels"), std::string::npos) << what;
+            EXPECT_TRUE(what.find("enemies: expected a number") != std::string::npos ||
+                        what.find("no asset \"levels/none.json\"") != std::string::npos ||
+                        what.find("unknown record field \"titel\"") != std::string::npos)
+                << what;
+        }
+    }
+}
