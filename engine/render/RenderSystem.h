@@ -1,0 +1,76 @@
+#pragma once
+// Drawing's part in the frame. After LateUpdate it works out which renderers some camera sees
+// (and tells objects that no camera sees any more); at draw time it draws every enabled camera
+// in depth order, then the overlays (widgets, ads) in their order, then shows the frame.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/System.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/ViewBuilder.h"
+#include "engine/render/Window.h"
+
+namespace vantage {
+
+class RenderSystem : public System {
+public:
+    /// Called after the 3D picture with the GL context current and the full-size picture bound;
+    /// width and height are its pixels.
+    using Overlay = std::function<void(int width, int height)>;
+
+    explicit RenderSystem(std::unique_ptr<RenderBackend> backend);
+    ~RenderSystem() override;
+
+    /// The render system of the current runtime, or nullptr.
+    static RenderSystem* Current();
+
+    int Order() const override { return 900; }  // after the camera rig and animation
+    void OnLateFrame() override;
+    void OnDraw() override;
+    void OnSceneUnloading() override;
+
+    /// Lower `order` draws first; equal orders draw in the order added. Returns an id for
+    /// RemoveOverlay. Overlays run only on a backend that draws.
+    int AddOverlay(Overlay overlay, int order = 0);
+    void RemoveOverlay(int id);
+
+    /// Writes the last frame drawn as PNG. False and `error` set when there is no frame (headless,
+    /// nothing drawn yet) or the file cannot be written.
+    bool SaveScreenshot(const std::filesystem::path& path, std::string* error = nullptr);
+    /// The last frame drawn, rows top to bottom.
+    bool ReadFrame(Image& out, std::string* error = nullptr);
+
+    bool Headless() const { return !backend_->Draws(); }
+    RenderBackend& Backend() { return *backend_; }
+    /// The window, or nullptr when headless.
+    Window* GetWindow() { return backend_->GetWindow(); }
+    int64_t FramesDrawn() const { return framesDrawn_; }
+    const FrameStats& LastFrameStats() const { return stats_; }
+
+private:
+    struct OverlayEntry {
+        int id;
+        int order;
+        Overlay draw;
+    };
+    void UpdateScreenSize();
+
+    std::unique_ptr<RenderBackend> backend_;
+    ViewBuilder builder_;
+    ViewData view_;
+    std::vector<OverlayEntry> overlays_;
+    int nextOverlayId_ = 1;
+    int64_t framesDrawn_ = 0;
+    FrameStats stats_;
+};
+
+/// The real window and GL drawing, or (headless) the null backend at the options' size.
+/// nullptr and `error` set when the window cannot be opened: "no display: ... try --headless".
+std::unique_ptr<RenderSystem> CreateRenderSystem(bool headless, const WindowOptions& options = {},
+                                                 std::string* error = nullptr);
+
+}  // namespace vantage

@@ -1,0 +1,68 @@
+#include "engine/render/RenderTypes.h"
+
+#include "engine/core/Reflection.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace vantage {
+
+namespace {
+
+/// A base class's member as a member of T, which TypeBuilder<T>::Field takes.
+template <typename T, typename M, typename B>
+M T::*Of(M B::*member) {
+    return member;
+}
+
+template <typename T>
+TypeBuilder<T>& MeshFields(TypeBuilder<T>& b) {
+    return b.Field("mesh", Of<T>(&T::mesh))
+        .Field("color", Of<T>(&T::color))
+        .Field("texture", Of<T>(&T::texture))
+        .Field("castShadows", Of<T>(&T::castShadows));
+}
+
+template <typename T>
+TypeBuilder<T>& SpriteFields(TypeBuilder<T>& b) {
+    return b.Field("color", Of<T>(&T::color))
+        .Field("texture", Of<T>(&T::texture))
+        .Field("size", Of<T>(&T::size))
+        .Field("castShadows", Of<T>(&T::castShadows));
+}
+
+}  // namespace
+
+void RegisterRenderTypes() {
+    TypeRegistry& r = TypeRegistry::Get();
+    auto mesh = r.Add<MeshRenderer>("MeshRenderer");
+    MeshFields(mesh);
+    auto skinned = r.Add<SkinnedMeshRenderer>("SkinnedMeshRenderer");
+    MeshFields(skinned).Field("bones", &SkinnedMeshRenderer::bones).Field("rootBone", &SkinnedMeshRenderer::rootBone);
+    auto sprite = r.Add<SpriteRenderer>("SpriteRenderer");
+    SpriteFields(sprite);
+    auto billboard = r.Add<Billboard>("Billboard");
+    SpriteFields(billboard);
+    r.Add<Camera>("Camera")
+        .Field("fieldOfView", &Camera::fieldOfView)
+        .Field("nearClip", &Camera::nearClip)
+        .Field("farClip", &Camera::farClip)
+        .Field("depth", &Camera::depth)
+        .Field("clearFlags", &Camera::clearFlags)
+        .Field("backgroundColor", &Camera::backgroundColor)
+        .Field("cullingMask", &Camera::cullingMask);
+    r.Add<Light>("Light").Field("color", &Light::color).Field("intensity", &Light::intensity).Field("shadows", &Light::shadows);
+    r.Add<RenderSettings>("RenderSettings")
+        .Field("ambientColor", &RenderSettings::ambientColor)
+        .Field("fog", &RenderSettings::fog)
+        .Field("fogDensity", &RenderSettings::fogDensity)
+        .Field("fogColor", &RenderSettings::fogColor)
+        .Field("skyTopColor", &RenderSettings::skyTopColor)
+        .Field("skyHorizonColor", &RenderSettings::skyHorizonColor)
+        .Field("skyGroundColor", &RenderSettings::skyGroundColor);
+}
+
+}  // namespace vantage

@@ -1,0 +1,93 @@
+#pragma once
+// The base of everything that draws: its materials (shared, or this renderer's own instances),
+// its world bounds for culling, and whether some camera saw it at the last visibility pass.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Reflection.h"
+#include "engine/render/Bounds.h"
+#include "engine/render/Material.h"
+
+namespace vantage {
+
+class Mesh;
+
+class Renderer : public Component {
+public:
+    /// Casts a shadow from the sun (at quality levels with shadows).
+    bool castShadows = true;
+
+    /// Every enabled renderer of every world, in order of enabling.
+    static const std::vector<Renderer*>& All();
+
+    /// Seen by at least one enabled camera at the last visibility pass.
+    bool IsVisible() const { return visible_; }
+
+    /// The materials drawn, one per sub-mesh (the last one repeats for further sub-meshes).
+    const std::vector<std::shared_ptr<Material>>& SharedMaterials();
+    std::shared_ptr<Material> SharedMaterial();
+    void SetSharedMaterial(std::shared_ptr<Material> material);
+    void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials);
+    /// This renderer's own copy of its first material, made on first use; changing it changes
+    /// no other renderer.
+    Material* GetMaterial();
+    /// Own copies of every material.
+    std::vector<Material*> GetMaterials();
+
+    /// Box around what it draws, in world units.
+    virtual Bounds WorldBounds() = 0;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+protected:
+    /// The materials that a renderer whose materials were never set draws (built from its
+    /// scene-file fields).
+    virtual std::vector<std::shared_ptr<Material>> DefaultMaterials() = 0;
+    /// Lets a subclass keep its fields and its default material in step each frame.
+    virtual void SyncDefaultMaterial(Material&) {}
+    bool UsesDefaultMaterial() const { return usesDefault_; }
+
+private:
+    friend class Visibility;
+    void EnsureMaterials();
+
+    std::vector<std::shared_ptr<Material>> materials_;
+    std::vector<bool> ownInstance_;
+    bool materialsReady_ = false;
+    bool usesDefault_ = false;
+    bool visible_ = false;
+};
+
+/// Shared by the renderers that draw a mesh: the mesh by name and the fields that make their
+/// default material.
+class MeshDrawer : public Renderer {
+public:
+    /// A built-in mesh name ("Box", "Sphere", "Capsule", "Cylinder", "Plane", "Quad") or an .obj
+    /// asset path.
+    std::string mesh;
+    /// Colour of the default material (and kept in step with it).
+    Color color = Color::White();
+    /// Texture of the default material; empty for none.
+    AssetRef texture;
+
+    /// The mesh drawn: the one set in code, else the one named by `mesh`; nullptr when there is
+    /// none (an unknown name is reported once).
+    std::shared_ptr<Mesh> SharedMesh();
+    void SetSharedMesh(std::shared_ptr<Mesh> m);
+
+protected:
+    std::vector<std::shared_ptr<Material>> DefaultMaterials() override;
+    void SyncDefaultMaterial(Material& m) override;
+
+private:
+    std::shared_ptr<Mesh> mesh_;
+    std::string resolvedName_;
+    bool setInCode_ = false;
+    Color syncedColor_ = Color::White();
+    std::string syncedTexture_;
+};
+
+}  // namespace vantage

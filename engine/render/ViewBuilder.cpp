@@ -1,0 +1,162 @@
+#include "engine/render/ViewBuilder.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/render/Light.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/ShadowFit.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace vantage {
+
+namespace {
+
+bool Drawable(Renderer& r, World& world) {
+    return r.IsActiveAndEnabled() && !r.IsDestroying() && &r.gameObject().GetWorld() == &world &&
+           !r.gameObject().IsDestroying();
+}
+
+Vec4 ToVec4(const Color& c) { return {c.r, c.g, c.b, c.a}; }
+
+}  // namespace
+
+bool ViewBuilder::MeshUsable(const Mesh& mesh) {
+    if (auto it = checkedMeshes_.find(mesh.Id()); it != checkedMeshes_.end() && it->second == mesh.Revision())
+        return true;
+    const std::string problem = mesh.Validate();
+    if (problem.empty()) {
+        checkedMeshes_[mesh.Id()] = mesh.Revision();
+        return true;
+    }
+    auto& reported = reportedMeshes_[mesh.Id()];
+    if (reported != mesh.Revision()) {
+        reported = mesh.Revision();
+        Log::Warningf("mesh \"{}\" is not drawn: it {}", mesh.name, problem);
+    }
+    return false;
+}
+
+void ViewBuilder::Collect(Renderer& r, const Quat& cameraRotation, const Vec3& cameraPosition, bool forShadows,
+                          std::vector<Item>& items, DrawList& skinnedOut) {
+    auto* drawer = dynamic_cast<MeshDrawer*>(&r);
+    if (!drawer) return;
+    auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(&r);
+    std::shared_ptr<Mesh> mesh = skinned ? skinned->DeformedMesh() : drawer->SharedMesh();
+    if (!mesh || !MeshUsable(*mesh)) return;
+    const auto& materials = r.SharedMaterials();
+
+    Mat4 model;
+    if (auto* sprite = dynamic_cast<SpriteRenderer*>(&r))
+        model = sprite->ModelMatrix(cameraRotation);
+    else
+        model = r.transform().LocalToWorld();
+
+    uint32_t firstBone = 0, boneCount = 0;
+    if (skinned && mesh->IsSkinned()) {
+        skinned->BonePalette(palette_);
+        if (palette_.size() > size_t(SkinnedMeshRenderer::kMaxBones)) palette_.resize(SkinnedMeshRenderer::kMaxBones);
+        if (palette_.empty()) palette_.push_back(model);
+        firstBone = uint32_t(skinnedOut.bonePalette.size());
+        boneCount = uint32_t(palette_.size());
+        skinnedOut.bonePalette.insert(skinnedOut.bonePalette.end(), palette_.begin(), palette_.end());
+    }
+
+    const float distance = glm::length(Vec3(model[3]) - cameraPosition);
+    for (int s = 0; s < mesh->SubMeshCount(); ++s) {
+        if (mesh->Triangles(s).empty()) continue;
+        const Material* m = materials.empty() ? nullptr : materials[size_t(std::min<int>(s, int(materials.size()) - 1))].get();
+        static const Material kPlain;
+        if (!m) m = &kPlain;
+        const bool transparent = m->IsTransparent();
+        if (forShadows && transparent) continue;
+        const Texture* tex = m->texture ? m->texture.get() : Texture::White().get();
+        if (boneCount > 0) {
+            skinnedOut.skinned.push_back({mesh.get(), s, tex, ToVec4(m->color), transparent, firstBone, boneCount});
+            continue;
+        }
+        items.push_back({mesh.get(), mesh->Id(), s, tex, m->unlit, transparent, distance, {model, ToVec4(m->color)}});
+    }
+    // The deformed mesh is owned by its renderer, which outlives this frame's draw.
+}
+
+void ViewBuilder::MakeBatches(std::vector<Item>& items, DrawList& out) {
+    auto opaqueEnd = std::stable_partition(items.begin(), items.end(), [](const Item& i) { return !i.transparent; });
+    std::stable_sort(items.begin(), opaqueEnd, [](const Item& a, const Item& b) {
+        return std::tie(a.unlit, a.meshId, a.subMesh, a.texture) < std::tie(b.unlit, b.meshId, b.subMesh, b.texture);
+    });
+    std::stable_sort(opaqueEnd, items.end(), [](const Item& a, const Item& b) { return a.distance > b.distance; });
+    for (const Item& i : items) {
+        out.instances.push_back(i.instance);
+        DrawBatch* last = out.batches.empty() ? nullptr : &out.batches.back();
+        if (last && last->mesh == i.mesh && last->subMesh == i.subMesh && last->texture == i.texture &&
+            last->unlit == i.unlit && last->transparent == i.transparent) {
+            ++last->instanceCount;
+            continue;
+        }
+        out.batches.push_back({i.mesh, i.subMesh, i.texture, i.unlit, i.transparent,
+                               uint32_t(out.instances.size() - 1), 1});
+    }
+}
+
+void ViewBuilder::Build(Camera& camera, World& world, const QualityLevel& quality, float aspect, ViewData& out,
+                        FrameStats& stats) {
+    out.scene.Clear();
+    out.casters.Clear();
+    items_.clear();
+    casterItems_.clear();
+
+    const Transform& ct = camera.transform();
+    const Quat camRot = ct.Rotation();
+    const Vec3 camPos = ct.Position();
+    out.view = camera.ViewMatrix();
+    out.projection = camera.ProjectionMatrix(aspect);
+    out.viewProjection = out.projection * out.view;
+    out.cameraPosition = camPos;
+    out.clear = camera.clearFlags;
+    out.background = camera.backgroundColor;
+    out.environment = RenderSettings::Current();
+
+    out.sun = {};
+    Light* sun = Light::Sun();
+    if (sun && &sun->gameObject().GetWorld() != &world) sun = nullptr;
+    if (sun) {
+        out.sun.present = true;
+        out.sun.direction = sun->Direction();
+        out.sun.color = Vec3(sun->color.r, sun->color.g, sun->color.b) * std::max(0.0f, sun->intensity);
+        out.sun.shadows = sun->shadows && quality.shadows && quality.shadowResolution > 0;
+        out.sun.shadowResolution = quality.shadowResolution;
+        out.sun.softShadows = quality.softShadows;
+        if (out.sun.shadows)
+            out.sun.lightViewProjection = FitSunShadow({camPos, ct.Forward(), camera.fieldOfView, aspect,
+                                                        camera.farClip, quality.shadowDistance, out.sun.direction,
+                                                        quality.shadowResolution});
+    }
+
+    const Frustum frustum = Frustum::FromViewProjection(out.viewProjection);
+    const Frustum shadowFrustum = Frustum::FromViewProjection(out.sun.lightViewProjection);
+    for (Renderer* r : Renderer::All()) {
+        if (!Drawable(*r, world) || !camera.DrawsLayer(r->gameObject().Layer())) continue;
+        const Bounds b = r->WorldBounds();
+        if (frustum.Intersects(b))
+            Collect(*r, camRot, camPos, false, items_, out.scene);
+        else
+            ++stats.culled;
+        if (out.sun.shadows && r->castShadows && shadowFrustum.Intersects(b))
+            Collect(*r, camRot, camPos, true, casterItems_, out.casters);
+    }
+    MakeBatches(items_, out.scene);
+    MakeBatches(casterItems_, out.casters);
+
+    ++stats.views;
+    stats.batches += int(out.scene.batches.size());
+    stats.instances += int(out.scene.instances.size());
+    stats.skinned += int(out.scene.skinned.size());
+    stats.shadowBatches += int(out.casters.batches.size());
+}
+
+}  // namespace vantage

@@ -1,0 +1,48 @@
+#pragma once
+// Turns the enabled renderers into one camera's ViewData: culled against the camera's frustum
+// (and the sun's shadow volume for casters), opaque draws sorted and merged into instanced
+// batches by mesh, sub-mesh and texture, transparent draws sorted far to near.
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/RenderBackend.h"
+
+namespace vantage {
+
+class World;
+class Renderer;
+
+class ViewBuilder {
+public:
+    void Build(Camera& camera, World& world, const QualityLevel& quality, float aspect, ViewData& out,
+               FrameStats& stats);
+
+private:
+    struct Item {
+        const Mesh* mesh;
+        uint64_t meshId;
+        int subMesh;
+        const Texture* texture;
+        bool unlit;
+        bool transparent;
+        float distance;  // from the camera, for transparent ordering
+        InstanceData instance;
+    };
+    struct SkinnedItem {
+        SkinnedDraw draw;
+        std::vector<Mat4>* palette;
+    };
+
+    void Collect(Renderer& r, const Quat& cameraRotation, const Vec3& cameraPosition, bool forShadows,
+                 std::vector<Item>& items, DrawList& skinnedOut);
+    static void MakeBatches(std::vector<Item>& items, DrawList& out);
+    bool MeshUsable(const Mesh& mesh);
+
+    std::vector<Item> items_;
+    std::vector<Item> casterItems_;
+    std::vector<Mat4> palette_;
+    std::unordered_map<uint64_t, uint64_t> checkedMeshes_;  // mesh id → revision found valid
+    std::unordered_map<uint64_t, uint64_t> reportedMeshes_;  // mesh id → revision reported broken
+};
+
+}  // namespace vantage

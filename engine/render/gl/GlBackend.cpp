@@ -1,0 +1,340 @@
+#include "engine/render/gl/GlBackend.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Window.h"
+#include "engine/render/gl/GlShaders.h"
+
+namespace vantage::gl {
+
+namespace {
+constexpr GLuint kInstanceAttrib = 5;  // five attributes: four model columns and the colour
+}
+
+std::unique_ptr<GlBackend> GlBackend::Create(std::unique_ptr<Window> window, std::string& error) {
+    std::unique_ptr<GlBackend> b(new GlBackend(std::move(window)));
+    if (!b->Init(error)) return nullptr;
+    return b;
+}
+
+GlBackend::GlBackend(std::unique_ptr<Window> window) : window_(std::move(window)) {}
+
+GlBackend::~GlBackend() {
+    if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
+    if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
+}
+
+bool GlBackend::Init(std::string& error) {
+    if (!sky_.Build(SkyVertexSource(), SkyFragmentSource(), error)) return false;
+    // The common variants now, so a broken driver is found at start and not mid-game.
+    for (uint32_t flags : {0u, uint32_t(kShadows), uint32_t(kShadows | kSoftShadows), uint32_t(kUnlit),
+                           uint32_t(kDepthOnly), uint32_t(kSkinned), uint32_t(kSkinned | kDepthOnly)})
+        if (!Variant(flags)) {
+            error = variantError_;
+            return false;
+        }
+    glGenBuffers(1, &instanceBuffer_);
+    glGenVertexArrays(1, &emptyVao_);
+    DrawableSize(width_, height_);
+    if (!final_.Ensure(width_, height_, 1)) {
+        error = "the driver refused a framebuffer of the window's size";
+        return false;
+    }
+    return true;
+}
+
+Program* GlBackend::Variant(uint32_t flags) {
+    auto it = programs_.find(flags);
+    if (it != programs_.end()) return it->second.get();
+    auto p = std::make_unique<Program>();
+    std::string error;
+    if (!p->Build(SurfaceVertexSource(flags), SurfaceFragmentSource(flags), error)) {
+        variantError_ = error;
+        Log::Errorf("surface shader {}: {}", flags, error);
+        programs_[flags] = nullptr;
+        return nullptr;
+    }
+    p->Use();
+    glUniform1i(p->Uniform("uTexture"), 0);
+    glUniform1i(p->Uniform("uShadowMap"), 1);
+    return (programs_[flags] = std::move(p)).get();
+}
+
+void GlBackend::DrawableSize(int& width, int& height) const {
+    window_->DrawableSize(width, height);
+    width = std::max(1, width);
+    height = std::max(1, height);
+}
+
+GLuint GlBackend::SceneFramebuffer() const { return separateScene_ ? scene_.Framebuffer() : final_.Framebuffer(); }
+
+void GlBackend::BeginFrame(const QualityLevel& quality) {
+    ++frame_;
+    quality_ = quality;
+    viewsThisFrame_ = 0;
+    DrawableSize(width_, height_);
+    final_.Ensure(width_, height_, 1);
+    const float scale = std::clamp(quality.renderScale, 0.1f, 1.0f);
+    sceneWidth_ = std::max(1, int(std::lround(float(width_) * scale)));
+    sceneHeight_ = std::max(1, int(std::lround(float(height_) * scale)));
+    const int samples = std::max(1, quality.msaaSamples);
+    separateScene_ = samples > 1 || sceneWidth_ != width_ || sceneHeight_ != height_;
+    if (separateScene_ && !scene_.Ensure(sceneWidth_, sceneHeight_, samples)) {
+        Log::Warningf("no {}x{} scene target with {} samples; drawing at full size", sceneWidth_, sceneHeight_, samples);
+        separateScene_ = false;
+        sceneWidth_ = width_;
+        sceneHeight_ = height_;
+    }
+    if (!separateScene_) scene_.Release();
+    if (frame_ % 300 == 0) {
+        meshes_.ReleaseUnused(frame_);
+        textures_.ReleaseUnused(frame_);
+    }
+}
+
+void GlBackend::UploadInstances(const std::vector<InstanceData>& instances) {
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances.size() * sizeof(InstanceData)), instances.data(), GL_STREAM_DRAW);
+}
+
+void GlBackend::PointInstances(uint32_t firstInstance) {
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    const size_t base = size_t(firstInstance) * sizeof(InstanceData);
+    for (GLuint i = 0; i < 5; ++i) {
+        glEnableVertexAttribArray(kInstanceAttrib + i);
+        glVertexAttribPointer(kInstanceAttrib + i, 4, GL_FLOAT, GL_FALSE, sizeof(InstanceData),
+                              reinterpret_cast<void*>(base + i * sizeof(Vec4)));
+        glVertexAttribDivisor(kInstanceAttrib + i, 1);
+    }
+}
+
+void GlBackend::SetSurfaceUniforms(Program& p, const ViewData& view, bool depthOnly) {
+    p.Use();
+    if (depthOnly) {
+        glUniformMatrix4fv(p.Uniform("uViewProjection"), 1, GL_FALSE, &view.sun.lightViewProjection[0][0]);
+        return;
+    }
+    const Environment& e = view.environment;
+    glUniformMatrix4fv(p.Uniform("uViewProjection"), 1, GL_FALSE, &view.viewProjection[0][0]);
+    glUniformMatrix4fv(p.Uniform("uLightViewProjection"), 1, GL_FALSE, &view.sun.lightViewProjection[0][0]);
+    glUniform3fv(p.Uniform("uSunDirection"), 1, &view.sun.direction[0]);
+    const Vec3 sunColor = view.sun.present ? view.sun.color : Vec3(0);
+    glUniform3fv(p.Uniform("uSunColor"), 1, &sunColor[0]);
+    glUniform3f(p.Uniform("uAmbient"), e.ambientColor.r, e.ambientColor.g, e.ambientColor.b);
+    glUniform3fv(p.Uniform("uCameraPosition"), 1, &view.cameraPosition[0]);
+    glUniform1f(p.Uniform("uFogDensity"), e.fog ? std::max(0.0f, e.fogDensity) : 0.0f);
+    glUniform3f(p.Uniform("uFogColor"), e.fogColor.r, e.fogColor.g, e.fogColor.b);
+    const int mapSize = std::max(1, shadow_.Size());
+    glUniform1f(p.Uniform("uShadowTexel"), 1.0f / float(mapSize));
+    // One shadow-map texel in world units: the map spans 2 / |first row| of the sun's matrix.
+    const Mat4& l = view.sun.lightViewProjection;
+    const float rowLength = glm::length(Vec3(l[0][0], l[1][0], l[2][0]));
+    const float texelWorld = rowLength > 0 ? 2.0f / (rowLength * float(mapSize)) : 0.0f;
+    glUniform1f(p.Uniform("uShadowNormalOffset"), 1.5f * texelWorld);
+}
+
+void GlBackend::DrawList(const vantage::DrawList& list, const ViewData& view, bool depthOnly, int pass) {
+    const bool wantTransparent = pass == 1;
+    uint32_t shadowFlags = 0;
+    if (!depthOnly && view.sun.shadows && shadow_.Size() > 0)
+        shadowFlags = uint32_t(kShadows) | (view.sun.softShadows ? uint32_t(kSoftShadows) : 0u);
+    Program* current = nullptr;
+    uint32_t currentFlags = ~0u;
+    auto use = [&](uint32_t flags) -> Program* {
+        if (flags == currentFlags) return current;
+        currentFlags = flags;
+        current = Variant(flags);
+        if (current) SetSurfaceUniforms(*current, view, depthOnly);
+        return current;
+    };
+    const Texture* boundTexture = nullptr;
+    auto bindTexture = [&](const Texture* t) {
+        if (depthOnly || t == boundTexture) return;
+        boundTexture = t;
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, textures_.Get(*t, frame_));
+    };
+
+    for (const DrawBatch& b : list.batches) {
+        if (b.transparent != wantTransparent) continue;
+        const uint32_t flags = depthOnly ? uint32_t(kDepthOnly) : (b.unlit ? uint32_t(kUnlit) : shadowFlags);
+        Program* p = use(flags);
+        if (!p) continue;
+        GpuMesh& gpu = meshes_.Get(*b.mesh, frame_);
+        if (size_t(b.subMesh) >= gpu.subMeshes.size()) continue;
+        const auto range = gpu.subMeshes[size_t(b.subMesh)];
+        bindTexture(b.texture);
+        glBindVertexArray(gpu.vao);
+        PointInstances(b.firstInstance);
+        glDrawElementsInstanced(GL_TRIANGLES, GLsizei(range.indexCount), GL_UNSIGNED_INT,
+                                reinterpret_cast<void*>(size_t(range.firstIndex) * sizeof(uint32_t)),
+                                GLsizei(b.instanceCount));
+    }
+    for (const SkinnedDraw& s : list.skinned) {
+        if (s.transparent != wantTransparent) continue;
+        Program* p = use(uint32_t(kSkinned) | (depthOnly ? uint32_t(kDepthOnly) : shadowFlags));
+        if (!p) continue;
+        GpuMesh& gpu = meshes_.Get(*s.mesh, frame_);
+        if (size_t(s.subMesh) >= gpu.subMeshes.size()) continue;
+        const auto range = gpu.subMeshes[size_t(s.subMesh)];
+        bindTexture(s.texture);
+        glUniformMatrix4fv(p->Uniform("uBones"), GLsizei(s.boneCount), GL_FALSE, &list.bonePalette[s.firstBone][0][0]);
+        glUniform4fv(p->Uniform("uColor"), 1, &s.color[0]);
+        glBindVertexArray(gpu.vao);
+        glDrawElements(GL_TRIANGLES, GLsizei(range.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(size_t(range.firstIndex) * sizeof(uint32_t)));
+    }
+    glBindVertexArray(0);
+}
+
+void GlBackend::DrawShadowMap(const ViewData& view) {
+    if (!shadow_.Ensure(view.sun.shadowResolution)) {
+        Log::Warning("the driver refused a shadow map; drawing without shadows");
+        return;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, shadow_.Framebuffer());
+    glViewport(0, 0, shadow_.Size(), shadow_.Size());
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);  // open meshes (planes, quads) cast from both sides
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3.0f);
+    UploadInstances(view.casters.instances);
+    DrawList(view.casters, view, true, 0);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void GlBackend::DrawSky(const ViewData& view) {
+    const Environment& e = view.environment;
+    sky_.Use();
+    const Mat4 inv = glm::inverse(view.viewProjection);
+    glUniformMatrix4fv(sky_.Uniform("uInverseViewProjection"), 1, GL_FALSE, &inv[0][0]);
+    glUniform3fv(sky_.Uniform("uCameraPosition"), 1, &view.cameraPosition[0]);
+    glUniform3f(sky_.Uniform("uTop"), e.skyTopColor.r, e.skyTopColor.g, e.skyTopColor.b);
+    glUniform3f(sky_.Uniform("uHorizon"), e.skyHorizonColor.r, e.skyHorizonColor.g, e.skyHorizonColor.b);
+    glUniform3f(sky_.Uniform("uGround"), e.skyGroundColor.r, e.skyGroundColor.g, e.skyGroundColor.b);
+    glUniform3fv(sky_.Uniform("uSunDirection"), 1, &view.sun.direction[0]);
+    const Vec3 sunColor = view.sun.present ? view.sun.color : Vec3(0);
+    glUniform3fv(sky_.Uniform("uSunColor"), 1, &sunColor[0]);
+    glUniform1f(sky_.Uniform("uFog"), e.fog ? 1.0f : 0.0f);
+    glUniform3f(sky_.Uniform("uFogColor"), e.fogColor.r, e.fogColor.g, e.fogColor.b);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);  // the screen-covering triangle winds the other way
+    glBindVertexArray(emptyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glEnable(GL_CULL_FACE);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
+}
+
+void GlBackend::DrawView(const ViewData& view) {
+    ++viewsThisFrame_;
+    if (view.sun.shadows) DrawShadowMap(view);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, SceneFramebuffer());
+    glViewport(0, 0, sceneWidth_, sceneHeight_);
+    glDepthMask(GL_TRUE);
+    switch (view.clear) {
+        case CameraClear::SolidColor:
+            glClearColor(view.background.r, view.background.g, view.background.b, view.background.a);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClear::Sky:
+        case CameraClear::DepthOnly:
+            glClear(GL_DEPTH_BUFFER_BIT);  // the sky covers every pixel left empty
+            break;
+        case CameraClear::Nothing:
+            break;
+    }
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);  // clockwise front faces in our left-handed axes
+    glDisable(GL_BLEND);
+    if (quality_.msaaSamples > 1) glEnable(GL_MULTISAMPLE);
+
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, view.sun.shadows ? shadow_.DepthTexture() : 0);
+    UploadInstances(view.scene.instances);
+    DrawList(view.scene, view, false, 0);
+    if (view.clear == CameraClear::Sky) DrawSky(view);
+
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    DrawList(view.scene, view, false, 1);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+void GlBackend::EndScene() {
+    if (viewsThisFrame_ == 0) {
+        // No camera: a black picture, not last frame's.
+        glBindFramebuffer(GL_FRAMEBUFFER, final_.Framebuffer());
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else if (separateScene_) {
+        GLuint source = scene_.Framebuffer();
+        // A multisampled picture must be resolved at its own size before it can be scaled.
+        if (scene_.Samples() > 1 && (sceneWidth_ != width_ || sceneHeight_ != height_)) {
+            resolve_.Ensure(sceneWidth_, sceneHeight_, 1);
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolve_.Framebuffer());
+            glBlitFramebuffer(0, 0, sceneWidth_, sceneHeight_, 0, 0, sceneWidth_, sceneHeight_, GL_COLOR_BUFFER_BIT,
+                              GL_NEAREST);
+            source = resolve_.Framebuffer();
+        }
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, final_.Framebuffer());
+        const bool scaled = sceneWidth_ != width_ || sceneHeight_ != height_;
+        glBlitFramebuffer(0, 0, sceneWidth_, sceneHeight_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
+                          scaled ? GL_LINEAR : GL_NEAREST);
+    }
+    // Overlays draw into the full-size picture with a plain state.
+    glBindFramebuffer(GL_FRAMEBUFFER, final_.Framebuffer());
+    glViewport(0, 0, width_, height_);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glDisable(GL_MULTISAMPLE);
+    glFrontFace(GL_CCW);
+    glActiveTexture(GL_TEXTURE0);
+    glUseProgram(0);
+}
+
+void GlBackend::Present() {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, final_.Framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    window_->Swap();
+    haveFrame_ = true;
+}
+
+bool GlBackend::ReadFrame(Image& out, std::string& error) {
+    if (!haveFrame_) {
+        error = "no frame has been drawn yet";
+        return false;
+    }
+    out.width = final_.Width();
+    out.height = final_.Height();
+    out.rgba.assign(size_t(out.width) * size_t(out.height) * 4, 0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, final_.Framebuffer());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, out.width, out.height, GL_RGBA, GL_UNSIGNED_BYTE, out.rgba.data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    out.FlipRows();  // GL's first row is the bottom one
+    for (size_t i = 3; i < out.rgba.size(); i += 4) out.rgba[i] = 255;
+    return true;
+}
+
+}  // namespace vantage::gl

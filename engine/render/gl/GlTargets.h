@@ -1,0 +1,38 @@
+#pragma once
+// Offscreen pictures: a colour + depth target (optionally multisampled) and the sun's shadow map.
+#include <GL/glew.h>
+
+namespace vantage::gl {
+
+class RenderTarget {
+public:
+    ~RenderTarget() { Release(); }
+    /// (Re)makes the target when its size or sample count changed; false when the driver
+    /// refuses the framebuffer.
+    bool Ensure(int width, int height, int samples);
+    void Release();
+    GLuint Framebuffer() const { return fbo_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    int Samples() const { return samples_; }
+
+private:
+    GLuint fbo_ = 0, color_ = 0, depth_ = 0;
+    int width_ = 0, height_ = 0, samples_ = 0;
+};
+
+class ShadowMap {
+public:
+    ~ShadowMap() { Release(); }
+    bool Ensure(int size);
+    void Release();
+    GLuint Framebuffer() const { return fbo_; }
+    GLuint DepthTexture() const { return depth_; }
+    int Size() const { return size_; }
+
+private:
+    GLuint fbo_ = 0, depth_ = 0;
+    int size_ = 0;
+};
+
+}  // namespace vantage::gl

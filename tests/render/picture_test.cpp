@@ -1,0 +1,228 @@
+// A real picture under a virtual display: a small lit street scene drawn at each quality level,
+// saved as PNG, read back and checked to look like sky above and ground below, with the boxes
+// where the camera's math puts them, shadows where the quality level has them, and overlays
+// drawn into the saved frame.
+#include <GL/glew.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+
+#include "engine/core/Core.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Texture.h"
+
+namespace vantage::test {
+namespace {
+
+struct Rgb {
+    float r = 0, g = 0, b = 0;
+    float Luma() const { return 0.3f * r + 0.59f * g + 0.11f * b; }
+};
+
+Rgb Pixel(const Image& im, int x, int y) {  // y from the top
+    const uint8_t* p = &im.rgba[(size_t(y) * size_t(im.width) + size_t(x)) * 4];
+    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f};
+}
+
+Rgb Average(const Image& im, int x0, int y0, int x1, int y1) {
+    Rgb sum;
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const Rgb p = Pixel(im, x, y);
+            sum.r += p.r, sum.g += p.g, sum.b += p.b;
+            ++n;
+        }
+    return {sum.r / float(n), sum.g / float(n), sum.b / float(n)};
+}
+
+std::filesystem::path ShotDir() {
+    const char* dir = std::getenv("VANTAGE_SHOT_DIR");
+    return dir ? std::filesystem::path(dir) : std::filesystem::temp_directory_path() / "vantage_shots";
+}
+
+class PictureTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WindowOptions options;
+        options.width = 1280;
+        options.height = 720;
+        options.vsync = false;
+        options.resizable = false;
+        std::string error;
+        render = CreateRenderSystem(false, options, &error);
+        ASSERT_TRUE(render) << error;
+        runtime.AddSystem(render.get());
+        BuildStreet();
+    }
+    void TearDown() override {
+        if (render) runtime.RemoveSystem(render.get());
+        runtime.GetWorld().Clear();
+        QualitySettings::SetQualityLevel(QualitySettings::kStartupLevel);
+    }
+
+    GameObject* Block(const std::string& name, const Vec3& base, const Vec3& size, Color color) {
+        GameObject* o = runtime.GetWorld().CreateObject(name);
+        o->transform().SetPosition(base + Vec3(0, size.y * 0.5f, 0));
+        o->transform().SetLocalScale(size);
+        auto* r = o->AddComponent<MeshRenderer>();
+        r->mesh = "Box";
+        r->color = color;
+        return o;
+    }
+
+    void BuildStreet() {
+        World& w = runtime.GetWorld();
+        GameObject* settings = w.CreateObject("RenderSettings");
+        auto* s = settings->AddComponent<RenderSettings>();
+        s->skyTopColor = {0.15f, 0.35f, 0.85f, 1};
+        s->skyHorizonColor = {0.65f, 0.78f, 0.95f, 1};
+        s->fog = true;
+        s->fogDensity = 0.004f;
+        settings->SetActive(false);
+        settings->SetActive(true);  // put the edited fields in force
+
+        GameObject* cam = w.CreateObject("Main Camera");
+        cam->SetTag("MainCamera");
+        cam->transform().SetPosition({0, 3, -12});
+        cam->transform().SetEulerAngles({8, 0, 0});  // a little down
+        camera = cam->AddComponent<Camera>();
+        camera->farClip = 500;
+
+        GameObject* sun = w.CreateObject("Sun");
+        sun->transform().SetEulerAngles({40, 80, 0});  // light travels down and to +X
+        sun->AddComponent<Light>()->intensity = 1.1f;
+
+        GameObject* ground = w.CreateObject("Ground");
+        ground->transform().SetLocalScale({20, 1, 20});
+        auto* g = ground->AddComponent<MeshRenderer>();
+        g->mesh = "Plane";
+        g->color = {0.42f, 0.62f, 0.3f, 1};
+
+        Block("Red", {0, 0, 0}, {2, 2, 2}, {0.9f, 0.1f, 0.08f, 1});
+        Block("Tower", {-5, 0, 4}, {2, 4, 2}, {0.2f, 0.3f, 0.9f, 1});
+        Block("Yellow", {5, 0, 8}, {2, 1.5f, 2}, {0.95f, 0.85f, 0.1f, 1});
+    }
+
+    Image Shoot(const std::string& name) {
+        runtime.Frame(1.0f / 60);
+        const auto path = ShotDir() / (name + ".png");
+        std::string error;
+        EXPECT_TRUE(render->SaveScreenshot(path, &error)) << error;
+        Image im;
+        EXPECT_TRUE(ReadImageFile(path, im, error)) << error;
+        return im;
+    }
+
+    /// The pixel (from the top) where the camera's math puts a world point.
+    void ScreenOf(const Vec3& world, int& x, int& y) {
+        const Vec3 s = camera->WorldToScreenPoint(world);
+        x = int(s.x);
+        y = 720 - 1 - int(s.y);
+    }
+
+    Runtime runtime;
+    std::unique_ptr<RenderSystem> render;
+    Camera* camera = nullptr;
+};
+
+TEST_F(PictureTest, EachQualityLevelDrawsSkyAboveStreetBelow) {
+    for (int level = 0; level <= 2; ++level) {
+        SCOPED_TRACE("quality " + std::to_string(level));
+        QualitySettings::SetQualityLevel(level);
+        const Image im = Shoot("street_quality" + std::to_string(level));
+        ASSERT_EQ(im.width, 1280);
+        ASSERT_EQ(im.height, 720);
+
+        std::set<uint32_t> colours;
+        for (size_t i = 0; i < im.rgba.size(); i += 4 * 97)
+            colours.insert(uint32_t(im.rgba[i]) << 16 | uint32_t(im.rgba[i + 1]) << 8 | im.rgba[i + 2]);
+        EXPECT_GT(colours.size(), 100u) << "a real picture, not one colour";
+
+        const Rgb top = Average(im, 0, 0, 1280, 60);
+        EXPECT_GT(top.b, top.r + 0.15f) << "sky at the top";
+        EXPECT_GT(top.b, top.g);
+        const Rgb bottom = Average(im, 0, 660, 1280, 720);
+        EXPECT_GT(bottom.g, bottom.b + 0.1f) << "grass at the bottom";
+        EXPECT_GT(bottom.g, bottom.r);
+
+        // The red box is where WorldToScreenPoint says; a flipped axis would put sky or grass there.
+        int x = 0, y = 0;
+        ScreenOf({0, 1, -1}, x, y);
+        const Rgb red = Average(im, x - 3, y - 3, x + 4, y + 4);
+        EXPECT_GT(red.r, red.g + 0.2f) << "at " << x << "," << y;
+        EXPECT_GT(red.r, red.b + 0.2f);
+        ScreenOf({-5, 2, 3}, x, y);
+        const Rgb blue = Average(im, x - 3, y - 3, x + 4, y + 4);
+        EXPECT_GT(blue.b, blue.r + 0.2f) << "the tower";
+    }
+}
+
+TEST_F(PictureTest, ShadowsFollowTheQualityLevelAtOnce) {
+    // The tower's shadow falls on the +X side; its -X side is in the sun.
+    const Vec3 sunDir = Light::Sun()->Direction();
+    const Vec3 along = math::SafeNormalize({sunDir.x, 0, sunDir.z});
+    int sx, sy, lx, ly;
+    ScreenOf(Vec3(-5, 0, 4) + along * 2.0f, sx, sy);
+    ScreenOf(Vec3(-5, 0, 4) - along * 2.0f, lx, ly);
+    for (int level = 0; level <= 2; ++level) {
+        SCOPED_TRACE("quality " + std::to_string(level));
+        QualitySettings::SetQualityLevel(level);
+        const Image im = Shoot("shadow_quality" + std::to_string(level));
+        const float shaded = Average(im, sx - 2, sy - 2, sx + 3, sy + 3).Luma();
+        const float lit = Average(im, lx - 2, ly - 2, lx + 3, ly + 3).Luma();
+        if (level == 0)
+            EXPECT_NEAR(shaded, lit, 0.08f) << "no shadows at low quality";
+        else
+            EXPECT_LT(shaded, lit * 0.8f) << "shadow " << shaded << " sun " << lit;
+    }
+}
+
+TEST_F(PictureTest, OverlaysDrawIntoTheSavedFrameInOrder) {
+    std::vector<int> order;
+    int seenWidth = 0, seenHeight = 0;
+    auto paint = [](float r, float g, float b, int x) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(x, 0, 40, 40);  // bottom-left corner, GL's rows from the bottom
+        glClearColor(r, g, b, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+    };
+    render->AddOverlay([&](int, int) { order.push_back(2); paint(0, 0, 1, 20); }, 5);
+    const int first = render->AddOverlay([&](int w, int h) {
+        order.push_back(1);
+        seenWidth = w, seenHeight = h;
+        paint(1, 0, 1, 0);
+    }, 0);
+    const Image im = Shoot("overlay");
+    EXPECT_EQ(order, (std::vector<int>{1, 2}));
+    EXPECT_EQ(seenWidth, 1280);
+    EXPECT_EQ(seenHeight, 720);
+    const Rgb magenta = Pixel(im, 5, 715);
+    EXPECT_GT(magenta.r, 0.9f);
+    EXPECT_GT(magenta.b, 0.9f);
+    EXPECT_LT(magenta.g, 0.1f);
+    const Rgb blue = Pixel(im, 30, 715);
+    EXPECT_LT(blue.r, 0.1f) << "the later overlay draws over the earlier one";
+    render->RemoveOverlay(first);
+    order.clear();
+    Shoot("overlay_removed");
+    EXPECT_EQ(order, (std::vector<int>{2}));
+}
+
+TEST_F(PictureTest, NoCameraGivesABlackFrameNotAStaleOne) {
+    Shoot("before");
+    camera->gameObject().SetActive(false);
+    const Image im = Shoot("no_camera");
+    const Rgb all = Average(im, 0, 0, 1280, 720);
+    EXPECT_LT(all.r + all.g + all.b, 0.01f);
+}
+
+}  // namespace
+}  // namespace vantage::test
