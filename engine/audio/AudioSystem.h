@@ -1,0 +1,43 @@
+#pragma once
+// Plays the active audio sources. At the end of each frame every voice advances by that frame's
+// real time (the runtime's unscaled clock, in whole sample frames) and the mix goes to the
+// device. The play state is kept here, not in the device, so a silent device and a real one
+// agree on it exactly, and headless runs with fixed frame times are deterministic.
+#include <memory>
+#include <vector>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/System.h"
+
+namespace vantage {
+
+class AudioSystem : public System {
+public:
+    /// A null device plays silently. Synthesises the built-in clips if that has not happened.
+    explicit AudioSystem(std::unique_ptr<AudioDevice> device = nullptr);
+    ~AudioSystem() override;
+
+    int Order() const override { return 800; }
+    void OnEndOfFrame() override;
+
+    /// Applied to every source, 0..1.
+    void SetMasterVolume(float volume);
+    float MasterVolume() const { return masterVolume_; }
+    const AudioDevice& Device() const { return *device_; }
+
+    /// The system of the running game, or nullptr.
+    static AudioSystem* Current();
+
+    /// Advances every active source by `frames` sample frames (what OnEndOfFrame does with the
+    /// frame's real time).
+    void AdvanceFrames(int frames);
+
+private:
+    std::unique_ptr<AudioDevice> device_;
+    std::vector<float> mix_;
+    double frameRemainder_ = 0;  // sample frames of real time not yet played
+    float masterVolume_ = 1;
+    AudioSystem* previous_;
+};
+
+}  // namespace vantage

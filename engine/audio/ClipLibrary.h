@@ -1,0 +1,34 @@
+#pragma once
+// Every clip the game can play, by name: the built-in synthesised clips (made on first use)
+// and WAV files under assets/, decoded once and kept. Main thread only.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+
+namespace vantage {
+
+class ClipLibrary {
+public:
+    /// The library, with the built-in clips synthesised the first time it is asked for.
+    static ClipLibrary& Get();
+
+    /// A clip added or built in under this name, or nullptr.
+    ClipPtr Find(const std::string& name) const;
+    /// Adds or replaces a named clip.
+    void Add(const std::string& name, AudioClip clip);
+    /// A WAV file by its path under assets/ ("audio/shot.wav"). nullptr, and `error` naming the
+    /// file, when it is missing, outside assets/ or not a usable WAV.
+    ClipPtr LoadAsset(const std::string& relativePath, std::string& error);
+    /// A clip name first, else an asset path; nullptr and `error` when neither works.
+    ClipPtr Resolve(const std::string& nameOrPath, std::string& error);
+    std::vector<std::string> Names() const;
+
+private:
+    ClipLibrary();
+    std::map<std::string, ClipPtr> named_;
+    std::map<std::string, ClipPtr> assets_;
+};
+
+}  // namespace vantage
