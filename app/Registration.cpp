@@ -1,6 +1,12 @@
 #include "app/Backends.h"
 #include "engine/scene/BuiltinComponents.h"
 
+#ifdef VANTAGE_HAS_RENDER
+#include "engine/render/RenderTypes.h"
+#endif
+#ifdef VANTAGE_HAS_AUDIO
+#include "engine/audio/AudioSource.h"
+#endif
 #ifdef VANTAGE_HAS_GAME_SHARED
 #include "game/shared/SharedTypes.h"
 #endif
@@ -9,6 +15,12 @@ namespace vantage::app {
 
 void RegisterAllTypes() {
     RegisterSceneTypes();
+#ifdef VANTAGE_HAS_RENDER
+    RegisterRenderTypes();
+#endif
+#ifdef VANTAGE_HAS_AUDIO
+    RegisterAudioTypes();
+#endif
 #ifdef VANTAGE_HAS_GAME_SHARED
     RegisterSharedTypes();
 #endif
