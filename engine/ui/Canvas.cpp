@@ -1,0 +1,46 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+
+namespace vantage {
+namespace {
+std::vector<Canvas*>& EnabledList() {
+    static std::vector<Canvas*> list;
+    return list;
+}
+void Forget(Canvas* c) {
+    auto& list = EnabledList();
+    list.erase(std::remove(list.begin(), list.end(), c), list.end());
+}
+}  // namespace
+
+float Canvas::ScaleFor(float screenWidth, float screenHeight) const {
+    if (!scaleWithScreenSize) return scaleFactor > 0 ? scaleFactor : 1.0f;
+    if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screenWidth <= 0 || screenHeight <= 0)
+        return 1.0f;
+    const float match = math::Clamp01(matchWidthOrHeight);
+    const float logW = std::log2(screenWidth / referenceResolution.x);
+    const float logH = std::log2(screenHeight / referenceResolution.y);
+    return std::exp2(logW + (logH - logW) * match);
+}
+
+std::vector<Canvas*> Canvas::EnabledIn(const World& world) {
+    std::vector<Canvas*> out;
+    for (Canvas* c : EnabledList())
+        if (&c->gameObject().GetWorld() == &world) out.push_back(c);
+    return out;
+}
+
+void Canvas::OnEnable() {
+    Forget(this);
+    EnabledList().push_back(this);
+}
+
+void Canvas::OnDisable() { Forget(this); }
+
+Canvas::~Canvas() { Forget(this); }
+
+}  // namespace vantage

@@ -1,0 +1,103 @@
+#include "engine/ui/TextLayout.h"
+
+#include "engine/ui/Utf8.h"
+
+namespace vantage {
+namespace {
+
+class LineBuilder {
+public:
+    LineBuilder(float maxWidth, const MeasureText& measure) : maxWidth_(maxWidth), measure_(measure) {}
+
+    void NewLine(bool wrapped) {
+        if (lines_.empty()) lines_.emplace_back();
+        Finish();
+        lines_.emplace_back();
+        x_ = 0;
+        atWrappedStart_ = wrapped;
+    }
+    void Space(std::string_view s, const Color& c) {
+        if (atWrappedStart_) return;  // a wrapped line starts with its word
+        Add(s, c, measure_(s), true);
+    }
+    void Word(std::string_view w, const Color& c) {
+        const float width = measure_(w);
+        if (Wraps() && x_ + width > maxWidth_ && HasWord()) NewLine(true);
+        if (Wraps() && width > maxWidth_) {
+            for (size_t i = 0; i < w.size();) {
+                size_t n = utf8::SequenceLength(w, i);
+                if (n == 0) n = 1;
+                const std::string_view ch = w.substr(i, n);
+                const float cw = measure_(ch);
+                if (x_ + cw > maxWidth_ && HasWord()) NewLine(true);
+                Add(ch, c, cw, false);
+                i += n;
+            }
+            return;
+        }
+        Add(w, c, width, false);
+    }
+    std::vector<TextLine> Take() {
+        Finish();
+        return std::move(lines_);
+    }
+
+private:
+    bool Wraps() const { return maxWidth_ > 0; }
+    bool HasWord() const { return !lines_.empty() && wordEnd_ > 0; }
+    void Add(std::string_view s, const Color& c, float width, bool space) {
+        if (lines_.empty()) lines_.emplace_back();
+        atWrappedStart_ = false;
+        auto& segs = lines_.back().segments;
+        if (!segs.empty() && segs.back().color == c) {
+            segs.back().text.append(s);
+            segs.back().width += width;
+        } else {
+            segs.push_back({std::string(s), c, x_, width});
+        }
+        x_ += width;
+        if (!space) wordEnd_ = x_;
+    }
+    void Finish() {
+        if (lines_.empty()) return;
+        TextLine& line = lines_.back();
+        line.width = wordEnd_;
+        wordEnd_ = 0;
+    }
+
+    float maxWidth_;
+    const MeasureText& measure_;
+    std::vector<TextLine> lines_;
+    float x_ = 0;
+    float wordEnd_ = 0;  // end of the last word on the current line
+    bool atWrappedStart_ = false;
+};
+
+}  // namespace
+
+std::vector<TextLine> LayOutText(const std::vector<TextRun>& runs, float maxWidth, const MeasureText& measure) {
+    LineBuilder b(maxWidth, measure);
+    bool any = false;
+    for (const TextRun& run : runs) {
+        std::string_view s = run.text;
+        size_t i = 0;
+        while (i < s.size()) {
+            any = true;
+            if (s[i] == '\n') {
+                b.NewLine(false);
+                ++i;
+                continue;
+            }
+            const bool space = s[i] == ' ';
+            size_t j = i;
+            while (j < s.size() && s[j] != '\n' && (s[j] == ' ') == space) ++j;
+            if (space) b.Space(s.substr(i, j - i), run.color);
+            else b.Word(s.substr(i, j - i), run.color);
+            i = j;
+        }
+    }
+    if (!any) return {};
+    return b.Take();
+}
+
+}  // namespace vantage

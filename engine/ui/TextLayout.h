@@ -1,0 +1,32 @@
+#pragma once
+// Breaking coloured runs into lines: at "\n", and at spaces when a line would get wider than
+// the room (a word wider than the room is broken between characters). Widths come from a
+// measuring function, so that the rules can be checked without a font.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/ui/ColorTags.h"
+
+namespace vantage {
+
+struct LineSegment {
+    std::string text;
+    Color color;
+    float x = 0;  // from the line's start
+    float width = 0;
+};
+
+struct TextLine {
+    std::vector<LineSegment> segments;
+    float width = 0;  // without trailing spaces
+};
+
+/// Width of a piece of text in pixels; widths of pieces add up.
+using MeasureText = std::function<float(std::string_view)>;
+
+/// `maxWidth` <= 0 means no wrapping. Empty text gives no lines.
+std::vector<TextLine> LayOutText(const std::vector<TextRun>& runs, float maxWidth, const MeasureText& measure);
+
+}  // namespace vantage

@@ -1,0 +1,33 @@
+#pragma once
+// One layout pass over every enabled canvas of a world: where each active object under a canvas
+// lies on screen, in drawing order (canvases by sort order, then each tree depth-first, parents
+// below their children, earlier siblings below later ones).
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/ui/UiRect.h"
+
+namespace vantage {
+
+class Canvas;
+class GameObject;
+class World;
+
+struct UiNode {
+    GameObject* object = nullptr;
+    const Canvas* canvas = nullptr;
+    UiRect* uiRect = nullptr;  // none: the object fills its parent
+    ScreenRect rect;
+    /// Screen pixels per reference pixel here (canvas scale times the scales above).
+    Vec2 pixelScale{1, 1};
+};
+
+class UiLayout {
+public:
+    /// Lays out for a screen of `width` × `height` pixels and stores each UiRect's result.
+    static std::vector<UiNode> Build(const World& world, float width, float height);
+    /// Canvases in drawing order (lowest sort order first; equal ones in the order enabled).
+    static std::vector<Canvas*> CanvasesInOrder(const World& world);
+};
+
+}  // namespace vantage

@@ -1,0 +1,197 @@
+#include "engine/ui/UiPainter.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/ColorTags.h"
+#include "engine/ui/FillShape.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
+#include "engine/ui/UiFonts.h"
+
+namespace vantage {
+namespace {
+
+Color Multiply(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+ImU32 ToU32(const Color& c) {
+    auto channel = [](float v) { return ImU32(std::lround(math::Clamp01(v) * 255.0f)); };
+    return IM_COL32(channel(c.r), channel(c.g), channel(c.b), channel(c.a));
+}
+
+ImVec2 Min(const ScreenRect& r) { return {r.x, r.y}; }
+ImVec2 Max(const ScreenRect& r) { return {r.Right(), r.Bottom()}; }
+
+template <typename T>
+const T* Live(const GameObject& o) {
+    for (const T* c : o.GetComponents<T>())
+        if (c->IsActiveAndEnabled()) return c;
+    return nullptr;
+}
+
+}  // namespace
+
+UiPainter::UiPainter(ImDrawList& list, const UiFonts& fonts, TextureLookup textures)
+    : list_(list), fonts_(fonts), textures_(std::move(textures)) {}
+
+Color UiPainter::TintOf(const Graphic& g) const {
+    auto it = tints_.find(&g);
+    return it == tints_.end() ? Color::White() : it->second;
+}
+
+void UiPainter::Paint(const std::vector<UiNode>& nodes, const InputField* focused) {
+    tints_.clear();
+    for (const UiNode& n : nodes)
+        for (const Selectable* s : n.object->GetComponents<Selectable>())
+            if (s->IsActiveAndEnabled())
+                if (const Graphic* g = s->TargetGraphic()) tints_[g] = s->CurrentTint();
+
+    for (const UiNode& n : nodes) {
+        const GameObject& o = *n.object;
+        if (n.rect.width <= 0 || n.rect.height <= 0) continue;
+        if (const UiImage* image = Live<UiImage>(o)) PaintImage(*image, n, TintOf(*image));
+        if (const Slider* slider = Live<Slider>(o); slider && !slider->fillImage.Get())
+            PaintPlainSlider(*slider, n, slider->CurrentTint());
+        if (const Text* text = Live<Text>(o)) PaintText(*text, n, TintOf(*text));
+        if (const InputField* field = Live<InputField>(o)) PaintInput(*field, n, field == focused);
+    }
+}
+
+void UiPainter::PaintImage(const UiImage& image, const UiNode& node, const Color& tint) {
+    const float amount = image.fillAmount;
+    if (amount <= 0) return;
+    const ImU32 col = ToU32(Multiply(image.color, tint));
+    if ((col >> IM_COL32_A_SHIFT) == 0) return;
+    void* tex = image.sprite.Empty() ? nullptr : textures_(image.sprite.path);
+    const ScreenRect& r = node.rect;
+    const float rounding = std::min(image.cornerRadius * node.pixelScale.x, std::min(r.width, r.height) * 0.5f);
+
+    if (image.fillMethod == FillMethod::Radial360 && amount < 1) {
+        const std::vector<Vec2> fan = RadialFillFan(r, image.fillOrigin, image.fillClockwise, amount);
+        if (fan.size() < 3) return;
+        if (tex) list_.PushTextureID(tex);
+        const ImVec2 white = ImGui::GetFontTexUvWhitePixel();
+        const int n = int(fan.size());
+        list_.PrimReserve((n - 2) * 3, n);
+        const ImDrawIdx base = ImDrawIdx(list_._VtxCurrentIdx);
+        for (const Vec2& p : fan) {
+            const ImVec2 uv = tex ? ImVec2((p.x - r.x) / r.width, (p.y - r.y) / r.height) : white;
+            list_.PrimWriteVtx({p.x, p.y}, uv, col);
+        }
+        for (int i = 1; i + 1 < n; ++i) {
+            list_.PrimWriteIdx(base);
+            list_.PrimWriteIdx(ImDrawIdx(base + i));
+            list_.PrimWriteIdx(ImDrawIdx(base + i + 1));
+        }
+        if (tex) list_.PopTextureID();
+        return;
+    }
+
+    const bool clipped = amount < 1 && image.fillMethod != FillMethod::Radial360;
+    if (clipped) {
+        const ScreenRect shown = LinearFillRect(r, image.fillMethod, image.fillOrigin, amount);
+        list_.PushClipRect(Min(shown), Max(shown), true);
+    }
+    if (tex) list_.AddImageRounded(tex, Min(r), Max(r), {0, 0}, {1, 1}, col, rounding);
+    else list_.AddRectFilled(Min(r), Max(r), col, rounding);
+    if (clipped) list_.PopClipRect();
+}
+
+namespace {
+
+struct TextBlock {
+    const ImFont* font;
+    float pixels;
+    float lineHeight;
+    std::vector<TextLine> lines;
+};
+
+TextBlock LayOut(const UiFonts& fonts, const std::vector<TextRun>& runs, bool bold, float pixels,
+                 float lineSpacing, float wrapWidth) {
+    TextBlock b{fonts.Pick(bold, pixels), pixels, pixels * (lineSpacing > 0 ? lineSpacing : 1.0f), {}};
+    if (!b.font) return b;
+    const ImFont* font = b.font;
+    const MeasureText measure = [font, pixels](std::string_view s) {
+        return font->CalcTextSizeA(pixels, FLT_MAX, 0, s.data(), s.data() + s.size()).x;
+    };
+    b.lines = LayOutText(runs, wrapWidth, measure);
+    return b;
+}
+
+void DrawBlock(ImDrawList& list, const TextBlock& b, const ScreenRect& r, TextAlignment align, const Color& tint) {
+    if (!b.font) return;
+    const float total = b.lineHeight * float(b.lines.size());
+    float y = r.y;
+    if (VerticalPart(align) == 1) y = r.y + (r.height - total) * 0.5f;
+    else if (VerticalPart(align) == 2) y = r.Bottom() - total;
+    for (const TextLine& line : b.lines) {
+        float x = r.x;
+        if (HorizontalPart(align) == 1) x = r.x + (r.width - line.width) * 0.5f;
+        else if (HorizontalPart(align) == 2) x = r.Right() - line.width;
+        for (const LineSegment& s : line.segments) {
+            const ImU32 col = ToU32(Multiply(s.color, tint));
+            list.AddText(b.font, b.pixels, {std::floor(x + s.x), std::floor(y)}, col, s.text.data(),
+                         s.text.data() + s.text.size());
+        }
+        y += b.lineHeight;
+    }
+}
+
+}  // namespace
+
+void UiPainter::PaintText(const Text& text, const UiNode& node, const Color& tint) {
+    if (text.text.empty()) return;
+    const float pixels = text.fontSize * node.pixelScale.y;
+    if (pixels < 1) return;
+    std::vector<TextRun> runs = text.richText ? ParseColorTags(text.text, text.color)
+                                              : std::vector<TextRun>{{text.text, text.color}};
+    const TextBlock b = LayOut(fonts_, runs, text.bold, pixels, text.lineSpacing, text.wrap ? node.rect.width : 0);
+    DrawBlock(list_, b, node.rect, text.alignment, tint);
+}
+
+void UiPainter::PaintInput(const InputField& field, const UiNode& node, bool focused) {
+    const float pixels = field.fontSize * node.pixelScale.y;
+    if (pixels < 1) return;
+    const float pad = 10 * node.pixelScale.x;
+    ScreenRect inner{node.rect.x + pad, node.rect.y, std::max(0.0f, node.rect.width - 2 * pad), node.rect.height};
+    const bool empty = field.text.empty();
+    const std::vector<TextRun> runs{{empty ? field.placeholder : field.text, empty ? field.placeholderColor : field.textColor}};
+    const Color tint = field.interactable ? Color::White() : field.disabledColor;
+    const TextBlock b = LayOut(fonts_, runs, false, pixels, 1.0f, 0);
+    list_.PushClipRect(Min(node.rect), Max(node.rect), true);
+    DrawBlock(list_, b, inner, field.alignment, tint);
+    if (focused && b.font) {
+        // The caret sits after the typed text, on the text's line.
+        const float width = empty || b.lines.empty() ? 0 : b.lines.front().width;
+        float x = inner.x;
+        if (HorizontalPart(field.alignment) == 1) x = inner.x + (inner.width + width) * 0.5f;
+        else if (HorizontalPart(field.alignment) == 2) x = inner.Right();
+        else x = inner.x + width;
+        float y = inner.y;
+        if (VerticalPart(field.alignment) == 1) y = inner.y + (inner.height - pixels) * 0.5f;
+        else if (VerticalPart(field.alignment) == 2) y = inner.Bottom() - pixels;
+        list_.AddRectFilled({std::floor(x) + 1, y}, {std::floor(x) + 1 + std::max(1.0f, pixels * 0.06f), y + pixels},
+                            ToU32(field.textColor));
+    }
+    list_.PopClipRect();
+}
+
+void UiPainter::PaintPlainSlider(const Slider& slider, const UiNode& node, const Color& tint) {
+    const ScreenRect& r = node.rect;
+    const float t = slider.NormalizedValue();
+    const float trackH = std::max(4.0f, r.height * 0.3f);
+    const float cy = r.y + r.height * 0.5f;
+    const ImVec2 a{r.x, cy - trackH * 0.5f}, b{r.Right(), cy + trackH * 0.5f};
+    list_.AddRectFilled(a, b, ToU32(Multiply({0.22f, 0.22f, 0.25f, 1}, tint)), trackH * 0.5f);
+    list_.AddRectFilled(a, {r.x + r.width * t, b.y}, ToU32(Multiply({0.25f, 0.6f, 1.0f, 1}, tint)), trackH * 0.5f);
+    list_.AddCircleFilled({r.x + r.width * t, cy}, r.height * 0.5f, ToU32(Multiply(Color::White(), tint)), 24);
+}
+
+}  // namespace vantage

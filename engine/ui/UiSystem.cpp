@@ -1,0 +1,198 @@
+#include "engine/ui/UiSystem.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/UiRenderer.h"
+
+namespace vantage {
+namespace {
+
+bool CatchesPointer(const GameObject& o) {
+    for (const auto& c : o.Components()) {
+        if (!c->IsActiveAndEnabled()) continue;
+        if (const auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->raycastTarget) return true;
+        if (dynamic_cast<const Selectable*>(c.get())) return true;
+    }
+    return false;
+}
+
+template <typename T>
+T* LiveComponent(const GameObject& o) {
+    for (T* c : o.GetComponents<T>())
+        if (c->IsActiveAndEnabled()) return c;
+    return nullptr;
+}
+
+}  // namespace
+
+UiSystem::UiSystem(World* world) : world_(world) {}
+
+UiSystem::~UiSystem() = default;
+
+UiSystem* UiSystem::Find() {
+    Runtime* rt = Runtime::Current();
+    return rt ? rt->FindSystem<UiSystem>() : nullptr;
+}
+
+World& UiSystem::TheWorld() const { return world_ ? *world_ : Runtime::Get().GetWorld(); }
+
+void UiSystem::OnSceneUnloading() {
+    presses_.clear();
+    focused_ = Ref<InputField>();
+}
+
+void UiSystem::SetScreenSize(int width, int height) {
+    width_ = width > 0 ? width : 1;
+    height_ = height > 0 ? height : 1;
+}
+
+void UiSystem::SetScreenSizeSource(std::function<void(int&, int&)> source) { sizeSource_ = std::move(source); }
+
+void UiSystem::Layout() {
+    if (sizeSource_) {
+        int w = width_, h = height_;
+        sizeSource_(w, h);
+        SetScreenSize(w, h);
+    }
+    nodes_ = UiLayout::Build(TheWorld(), float(width_), float(height_));
+}
+
+const UiNode* UiSystem::HitNode(float x, float y) const {
+    for (auto it = nodes_.rbegin(); it != nodes_.rend(); ++it)
+        if (it->rect.Contains(x, y) && CatchesPointer(*it->object)) return &*it;
+    return nullptr;
+}
+
+const UiNode* UiSystem::NodeOf(const GameObject& object) const {
+    for (const UiNode& n : nodes_)
+        if (n.object == &object) return &n;
+    return nullptr;
+}
+
+Selectable* UiSystem::OwnerSelectable(GameObject& hit, const Canvas* canvas) const {
+    for (Transform* t = &hit.transform(); t; t = t->Parent()) {
+        if (Selectable* s = LiveComponent<Selectable>(t->gameObject())) return s;
+        if (canvas && &t->gameObject() == &canvas->gameObject()) break;
+    }
+    return nullptr;
+}
+
+GameObject* UiSystem::WidgetAt(float x, float y) {
+    Layout();
+    const UiNode* n = HitNode(x, y);
+    return n ? n->object : nullptr;
+}
+
+bool UiSystem::IsPointerOverWidget(float x, float y) { return WidgetAt(x, y) != nullptr; }
+
+Selectable* UiSystem::SelectableAt(float x, float y) {
+    Layout();
+    const UiNode* n = HitNode(x, y);
+    return n ? OwnerSelectable(*n->object, n->canvas) : nullptr;
+}
+
+void UiSystem::Drag(Selectable& s, float x) {
+    auto* slider = dynamic_cast<Slider*>(&s);
+    if (!slider || !slider->IsUsable()) return;
+    const UiNode* n = NodeOf(slider->gameObject());
+    if (!n || n->rect.width <= 0) return;
+    slider->SetNormalizedValue((x - n->rect.x) / n->rect.width);
+}
+
+void UiSystem::PointerDown(float x, float y, int pointer) {
+    Selectable* s = SelectableAt(x, y);
+    // A press anywhere but on the field being edited ends that edit.
+    if (InputField* f = focused_.Get(); f && f != s) {
+        focused_ = Ref<InputField>();
+        f->EndEdit();
+        Layout();  // the edit's handlers may have changed the panels
+        s = SelectableAt(x, y);
+    }
+    if (auto old = presses_.find(pointer); old != presses_.end()) {
+        if (Selectable* o = old->second.target.Get()) o->pressed_ = false;
+        presses_.erase(old);
+    }
+    if (!s || !s->IsUsable()) return;
+    s->pressed_ = true;
+    Press press;
+    press.target = Ref<Selectable>(s);
+    press.dragging = dynamic_cast<Slider*>(s) != nullptr;
+    presses_[pointer] = press;
+    if (press.dragging) Drag(*s, x);
+}
+
+void UiSystem::PointerMove(float x, float y, int pointer) {
+    auto it = presses_.find(pointer);
+    if (it == presses_.end() || !it->second.dragging) return;
+    if (Selectable* s = it->second.target.Get()) {
+        Layout();
+        Drag(*s, x);
+    }
+}
+
+void UiSystem::PointerUp(float x, float y, int pointer) {
+    auto it = presses_.find(pointer);
+    if (it == presses_.end()) return;
+    const Press press = it->second;
+    presses_.erase(it);
+    Selectable* s = press.target.Get();
+    if (!s) return;
+    s->pressed_ = false;
+    if (press.dragging) {
+        Layout();
+        Drag(*s, x);
+        return;
+    }
+    if (SelectableAt(x, y) != s || !s->IsUsable()) return;
+    if (auto* b = dynamic_cast<Button*>(s)) b->Click();
+    else if (auto* t = dynamic_cast<Toggle*>(s)) t->Click();
+    else if (auto* f = dynamic_cast<InputField*>(s)) Focus(*f);
+}
+
+bool UiSystem::Focus(InputField& field, std::string* whyNot) {
+    InputField* current = focused_.Get();
+    if (current == &field && field.IsFocused()) return true;
+    if (!field.Focus(whyNot)) return false;
+    focused_ = Ref<InputField>(&field);
+    if (current && current != &field) current->EndEdit();
+    return true;
+}
+
+InputField* UiSystem::FocusedInput() const {
+    InputField* f = focused_.Get();
+    return f && f->IsFocused() ? f : nullptr;
+}
+
+void UiSystem::TextInput(const std::string& text) {
+    if (InputField* f = FocusedInput()) f->Type(text);
+}
+
+void UiSystem::KeyBackspace() {
+    if (InputField* f = FocusedInput()) f->Backspace();
+}
+
+void UiSystem::KeyEnter() {
+    if (InputField* f = FocusedInput()) {
+        focused_ = Ref<InputField>();
+        f->EndEdit();
+    }
+}
+
+void UiSystem::Draw(int width, int height) {
+    SetScreenSize(width, height);
+    Layout();
+    if (!renderer_) renderer_ = std::make_unique<UiRenderer>();
+    renderer_->Render(nodes_, width_, height_, FocusedInput());
+}
+
+void UiSystem::ReleaseGraphics() {
+    if (renderer_) renderer_->ReleaseGraphics();
+}
+
+}  // namespace vantage

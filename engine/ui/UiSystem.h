@@ -1,0 +1,106 @@
+#pragma once
+// The widget runtime: lays out every canvas each frame, routes the pointer and typed text to
+// widgets, and draws them. Pointer coordinates are screen pixels from the top-left corner.
+//
+// The pointer: a press goes to the top-most widget under it (canvases by sort order, then the
+// hierarchy: later siblings and children lie above). A widget that catches the pointer (a
+// Graphic with `raycastTarget`, or a Selectable) blocks everything below, so a panel over a
+// button keeps the button from being pressed. The press belongs to the nearest Selectable at or
+// above the hit object; it clicks on release over the same Selectable, if it is still usable.
+// Sliders follow the pointer while it is down.
+//
+// Layout, hit tests and events need no graphics; Draw needs a current OpenGL 3.3 context.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/core/System.h"
+#include "engine/ui/UiLayout.h"
+
+namespace vantage {
+
+class InputField;
+class Selectable;
+class UiRenderer;
+class World;
+
+class UiSystem : public System {
+public:
+    /// `world`: the world to serve; nullptr means the current runtime's world at each use.
+    explicit UiSystem(World* world = nullptr);
+    ~UiSystem() override;
+    UiSystem(const UiSystem&) = delete;
+    UiSystem& operator=(const UiSystem&) = delete;
+
+    /// The UiSystem added to the current runtime, if any.
+    static UiSystem* Find();
+
+    int Order() const override { return 90; }
+    void OnLateFrame() override { Layout(); }
+    void OnSceneUnloading() override;
+
+    /// Screen size in pixels (the window's drawable size); Draw sets it too.
+    void SetScreenSize(int width, int height);
+    /// Asked for the screen size at every layout, so the size follows the window (UiOverlay sets
+    /// it to the drawn picture's size). Empty: the size set last.
+    void SetScreenSizeSource(std::function<void(int& width, int& height)> source);
+    int ScreenWidth() const { return width_; }
+    int ScreenHeight() const { return height_; }
+
+    /// Lays out every canvas now; UiRect::ScreenRectangle() then holds the result.
+    void Layout();
+    /// The last layout, in drawing order.
+    const std::vector<UiNode>& Nodes() const { return nodes_; }
+
+    // ---- pointer (mouse or touch; `pointer` tells touches apart) ----
+    void PointerDown(float x, float y, int pointer = 0);
+    void PointerMove(float x, float y, int pointer = 0);
+    void PointerUp(float x, float y, int pointer = 0);
+    /// True when a widget that catches the pointer lies under (x, y).
+    bool IsPointerOverWidget(float x, float y);
+    /// The top-most object under (x, y) that catches the pointer, or nullptr.
+    GameObject* WidgetAt(float x, float y);
+    /// The Selectable a press at (x, y) would go to (usable or not), or nullptr.
+    Selectable* SelectableAt(float x, float y);
+
+    // ---- keyboard, for the text input being edited ----
+    void TextInput(const std::string& utf8);
+    void KeyBackspace();
+    void KeyEnter();
+    /// Starts editing `field` (ending the edit of another one); false with a reason if refused.
+    bool Focus(InputField& field, std::string* whyNot = nullptr);
+    InputField* FocusedInput() const;
+
+    // ---- drawing ----
+    /// Draws every canvas over the current framebuffer (`width` × `height` pixels) with OpenGL.
+    /// The first call loads the fonts and sets up the GL objects.
+    void Draw(int width, int height);
+    /// Frees the GL objects; call while the GL context is still current. Without it, the
+    /// destructor leaves them to the context (no GL call may run once the window is gone).
+    void ReleaseGraphics();
+
+private:
+    struct Press {
+        Ref<Selectable> target;
+        bool dragging = false;
+    };
+    World& TheWorld() const;
+    const UiNode* HitNode(float x, float y) const;
+    Selectable* OwnerSelectable(GameObject& hit, const Canvas* canvas) const;
+    const UiNode* NodeOf(const GameObject& object) const;
+    void Drag(Selectable& s, float x);
+
+    World* world_;
+    int width_ = 1920;
+    int height_ = 1080;
+    std::vector<UiNode> nodes_;
+    std::map<int, Press> presses_;
+    Ref<InputField> focused_;
+    std::function<void(int&, int&)> sizeSource_;
+    std::unique_ptr<UiRenderer> renderer_;
+};
+
+}  // namespace vantage
