@@ -1,0 +1,29 @@
+#pragma once
+// The visible bullet an armed enemy fires: flies straight to its aim point at `moveSpeed` world
+// units per second of scaled time and hurts the player when it touches the player's body.
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+
+namespace vantage {
+class Rigidbody;
+class Transform;
+}  // namespace vantage
+
+class EnemyBullet : public vantage::Component {
+public:
+    vantage::Ref<vantage::Rigidbody> rb_bullet;  // own; found at start
+    vantage::ObjectHandle fire_Pin;              // the muzzle it was fired from
+    vantage::Vec3 target_Pos{0};                 // world point it flies to
+    float moveSpeed = 200;
+    bool isMove = false;
+    float damage_Count = 0;
+
+    /// Starts the flight from muzzle `firePoint` to world point `dir` with `damage`.
+    void GetTarget(vantage::Vec3 dir, vantage::Transform* firePoint, float damage);
+
+    void Start() override;
+    void Update() override;
+    void OnTriggerEnter(vantage::Collider& other) override;
+    void OnBecameInvisible() override;
+};
