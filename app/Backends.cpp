@@ -19,6 +19,13 @@
 #include "engine/input/InputSystem.h"
 #include "engine/input/SdlInputSource.h"
 #endif
+#ifdef VANTAGE_HAS_UI
+#include "app/PointerGlue.h"
+#include "engine/ui/UiSystem.h"
+#endif
+#ifdef VANTAGE_HAS_UI_RENDER
+#include "engine/ui/UiOverlay.h"
+#endif
 
 namespace vantage::app {
 
@@ -28,6 +35,12 @@ class PlatformBackends : public Backends {
 public:
     explicit PlatformBackends(const Options& options) : headless_(options.headless) {}
     ~PlatformBackends() override {
+#if defined(VANTAGE_HAS_UI) && defined(VANTAGE_HAS_INPUT)
+        if (input_ && listener_) input_->RemoveEventListener(listener_);
+#endif
+#ifdef VANTAGE_HAS_UI_RENDER
+        overlay_.reset();  // its GL objects go while the window still exists
+#endif
         if (Runtime* r = Runtime::Current())
             for (System* s : systems_) r->RemoveSystem(s);
     }
@@ -56,6 +69,29 @@ public:
 #ifdef VANTAGE_HAS_AUDIO
         audio_ = std::make_unique<AudioSystem>(OpenAudioDevice(headless_));
         Add(audio_.get());
+#endif
+#ifdef VANTAGE_HAS_UI
+        ui_ = std::make_unique<UiSystem>();
+        ui_->SetScreenSize(options.width, options.height);
+        Add(ui_.get());
+#ifdef VANTAGE_HAS_UI_RENDER
+        overlay_ = std::make_unique<UiOverlay>(*ui_, *render_);
+#endif
+#ifdef VANTAGE_HAS_INPUT
+        listener_ = input_->AddEventListener([this](const SDL_Event& e) {
+            float sx = 1, sy = 1;
+            int w = ui_->ScreenWidth(), h = ui_->ScreenHeight();
+            if (SDL_Window* win = SDL_GetWindowFromID(e.window.windowID); win && !headless_) {
+                int ww = 0, wh = 0;
+                SDL_GetWindowSize(win, &ww, &wh);
+                if (ww > 0 && wh > 0) {
+                    sx = float(w) / float(ww);
+                    sy = float(h) / float(wh);
+                }
+            }
+            ForwardToWidgets(e, *ui_, sx, sy, w, h);
+        });
+#endif
 #endif
         (void)options;
         (void)error;
@@ -88,6 +124,13 @@ private:
 #endif
 #ifdef VANTAGE_HAS_AUDIO
     std::unique_ptr<AudioSystem> audio_;
+#endif
+#ifdef VANTAGE_HAS_UI
+    std::unique_ptr<UiSystem> ui_;
+    int listener_ = 0;
+#endif
+#ifdef VANTAGE_HAS_UI_RENDER
+    std::unique_ptr<UiOverlay> overlay_;
 #endif
 };
 

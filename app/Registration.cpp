@@ -7,6 +7,9 @@
 #ifdef VANTAGE_HAS_AUDIO
 #include "engine/audio/AudioSource.h"
 #endif
+#ifdef VANTAGE_HAS_UI
+#include "engine/ui/UiTypes.h"
+#endif
 #ifdef VANTAGE_HAS_GAME_SHARED
 #include "game/shared/SharedTypes.h"
 #endif
@@ -20,6 +23,9 @@ void RegisterAllTypes() {
 #endif
 #ifdef VANTAGE_HAS_AUDIO
     RegisterAudioTypes();
+#endif
+#ifdef VANTAGE_HAS_UI
+    RegisterUiTypes();
 #endif
 #ifdef VANTAGE_HAS_GAME_SHARED
     RegisterSharedTypes();

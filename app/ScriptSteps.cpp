@@ -268,6 +268,7 @@ void AddCoreSteps(ScriptRunner& r) {
         return Failed(error);
     }});
     AddWidgetSteps(r);
+    AddInputSteps(r);
 }
 
 }  // namespace vantage::app

@@ -9,6 +9,8 @@ namespace vantage::app {
 void AddCoreSteps(ScriptRunner& runner);
 /// Widgets and operations by name, when the widget toolkit is built in.
 void AddWidgetSteps(ScriptRunner& runner);
+/// Keys, look motion, gamepad triggers and taps through the scripted input device.
+void AddInputSteps(ScriptRunner& runner);
 
 /// Compares a value read back from a field with the expected JSON; numbers within 1e-4.
 bool JsonMatches(const nlohmann::json& actual, const nlohmann::json& expected);

@@ -4,6 +4,7 @@
 
 #ifdef VANTAGE_HAS_UI
 #include "engine/ui/Invocables.h"
+#include "engine/ui/ScriptWidgets.h"
 #endif
 
 namespace vantage::app {
@@ -30,6 +31,40 @@ void AddWidgetSteps(ScriptRunner& r) {
         }
         std::string why;
         if (!inv.Call(*target, type, method, arg, why)) return {Outcome::BadStep, why};
+        return {};
+    }});
+    // A widget a player cannot reach (inactive, not interactable) fails the check: the player
+    // could not have pressed it either.
+    auto widget = [](const std::string& path, GameObject*& out) -> Outcome {
+        out = Runtime::Get().GetWorld().FindByPath(path);
+        if (!out) return {Outcome::CheckFailed, "no object at \"" + path + "\""};
+        return {};
+    };
+    r.AddCommand("click", {1, 1, "click PATH", [widget](Game&, const ScriptStep& s) -> Outcome {
+        GameObject* o;
+        if (Outcome out = widget(s.args[0], o); out.kind != Outcome::Ok) return out;
+        std::string why;
+        if (!ClickWidget(*o, why)) return {Outcome::CheckFailed, why};
+        return {};
+    }});
+    r.AddCommand("slider", {2, 2, "slider PATH VALUE", [widget](Game&, const ScriptStep& s) -> Outcome {
+        GameObject* o;
+        if (Outcome out = widget(s.args[0], o); out.kind != Outcome::Ok) return out;
+        float v;
+        try {
+            v = std::stof(s.args[1]);
+        } catch (...) {
+            return {Outcome::BadStep, "not a number"};
+        }
+        std::string why;
+        if (!SetSlider(*o, v, why)) return {Outcome::CheckFailed, why};
+        return {};
+    }});
+    r.AddCommand("type", {2, 2, "type PATH TEXT", [widget](Game&, const ScriptStep& s) -> Outcome {
+        GameObject* o;
+        if (Outcome out = widget(s.args[0], o); out.kind != Outcome::Ok) return out;
+        std::string why;
+        if (!TypeText(*o, s.args[1], why)) return {Outcome::CheckFailed, why};
         return {};
     }});
 #else
