@@ -219,6 +219,8 @@ void SceneBuilder::SetFields() {
 
 static Json ParseFile(const std::filesystem::path& path, const std::string& label) {
     std::string text;
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) throw ContentError(label, "", "", "no such file");
     if (!Assets::ReadText(path, text)) throw ContentError(label, "", "", "the file cannot be read");
     Json j = Json::parse(text, nullptr, false);
     if (j.is_discarded()) {
