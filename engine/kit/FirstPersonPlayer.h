@@ -1,0 +1,52 @@
+#pragma once
+// The player's body: health, the zoom flag, and the way to the rig's parts. It sits on the
+// player object, whose parent is the whole first-person rig (hiding that parent hides the rig);
+// the camera, the look and input controllers, the weapon inventory and the weapon controller are
+// on it or below it. The body's collider is on layer kPlayerLayer.
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+namespace vantage {
+
+class Camera;
+class InputController;
+class LookController;
+class WeaponController;
+class WeaponInventory;
+
+class FirstPersonPlayer : public Component {
+public:
+    /// The collision layer of the player's body.
+    static constexpr int kPlayerLayer = 11;
+
+    /// Health: 100 is full; the player is dead at 0.
+    float hitPoints = 100;
+    float maximumHitPoints = 100;
+    /// The scope is up. Whoever clears it also lowers the scope: the weapon controller follows
+    /// this flag every frame.
+    bool zoomed = false;
+
+    /// Takes `damage` health points (negative damage is ignored); `attacker` may be nullptr.
+    void ApplyDamage(float damage, GameObject* attacker = nullptr, bool melee = false);
+    bool IsDead() const { return hitPoints <= 0; }
+    /// Who hurt the player last and whether it was a melee blow.
+    GameObject* LastAttacker() const { return lastAttacker_.Get(); }
+    bool LastHitWasMelee() const { return lastHitMelee_; }
+
+    /// The rig's parts, found among this object and its descendants (nullptr when missing).
+    Camera* ViewCamera() const;
+    LookController* Look() const;
+    InputController* InputControl() const;
+    WeaponInventory* Inventory() const;
+    WeaponController* Weapon() const;
+    /// The rig: this object's parent (this object when it has none).
+    GameObject& Rig() const;
+
+    void Start() override;
+
+private:
+    ObjectHandle lastAttacker_;
+    bool lastHitMelee_ = false;
+};
+
+}  // namespace vantage

@@ -1,0 +1,46 @@
+#pragma once
+// Turns the player's controls into look, fire, zoom, reload and weapon changes, once a frame.
+// Controls come from the devices (mouse and keys, touch, gamepad), from the on-screen fire and
+// zoom buttons, and from scripts. Each frame the fire control is held the game's fire hook runs
+// (KitHooks::fireControlHeld), likewise the zoom hook; the scope toggles when the zoom control
+// goes down. Nothing happens while the player is dead or the game is paused (time scale 0).
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/kit/ControlReader.h"
+#include "engine/kit/KitControls.h"
+
+namespace vantage {
+
+class FirstPersonPlayer;
+class Selectable;
+
+class InputController : public Component {
+public:
+    /// On-screen buttons for touch screens: held while pressed.
+    Ref<Selectable> fireButton;
+    Ref<Selectable> zoomButton;
+    /// Reads the mouse, keys, touch screen and gamepad; off leaves only buttons and scripts.
+    bool readDevices = true;
+
+    /// Holds the fire control for the next `frames` frames (scripts).
+    void HoldFire(int frames) { scriptFireFrames_ = frames > 0 ? frames : 0; }
+    int HeldFireFramesLeft() const { return scriptFireFrames_; }
+
+    /// One frame of controls: look, the game's hooks, zoom, reload, weapon changes, fire.
+    void Drive(const KitControls& controls);
+    /// This frame's controls from every source.
+    KitControls Gather();
+
+    void Update() override;
+    void OnDisable() override;
+
+private:
+    FirstPersonPlayer* Player() const;
+    bool Playable() const;
+
+    ControlReader reader_;
+    int scriptFireFrames_ = 0;
+    bool zoomWasHeld_ = false;
+};
+
+}  // namespace vantage

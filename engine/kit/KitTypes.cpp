@@ -1,0 +1,79 @@
+#include "engine/kit/KitTypes.h"
+
+#include "engine/core/Reflection.h"
+#include "engine/kit/BodyPartHitbox.h"
+#include "engine/kit/FirstPersonPlayer.h"
+#include "engine/kit/InputController.h"
+#include "engine/kit/LookController.h"
+#include "engine/kit/WeaponController.h"
+#include "engine/kit/WeaponInventory.h"
+#include "engine/kit/WeaponPickup.h"
+#include "engine/scene/ContentChecks.h"
+#include "engine/ui/Selectable.h"
+
+namespace vantage {
+
+void RegisterKitTypes() {
+    auto& r = TypeRegistry::Get();
+    r.Add<FirstPersonPlayer>("FirstPersonPlayer")
+        .Field("hitPoints", &FirstPersonPlayer::hitPoints)
+        .Field("maximumHitPoints", &FirstPersonPlayer::maximumHitPoints)
+        .Field("zoomed", &FirstPersonPlayer::zoomed);
+    r.Add<LookController>("LookController")
+        .Field("sensitivity", &LookController::sensitivity)
+        .Field("scopeSensitivity", &LookController::scopeSensitivity)
+        .Field("invertY", &LookController::invertY)
+        .Field("mouseDegreesPerPixel", &LookController::mouseDegreesPerPixel)
+        .Field("touchDegreesPerPixel", &LookController::touchDegreesPerPixel)
+        .Field("stickDegreesPerSecond", &LookController::stickDegreesPerSecond)
+        .Field("minHorizontal", &LookController::minHorizontal)
+        .Field("maxHorizontal", &LookController::maxHorizontal)
+        .Field("minVertical", &LookController::minVertical)
+        .Field("maxVertical", &LookController::maxVertical)
+        .Field("startHorizontal", &LookController::startHorizontal)
+        .Field("startVertical", &LookController::startVertical)
+        .Field("pitchObject", &LookController::pitchObject)
+        .Field("isCityMode", &LookController::isCityMode)
+        .Field("isDailyMission", &LookController::isDailyMission)
+        .Field("level", &LookController::level);
+    r.Add<InputController>("InputController")
+        .Field("fireButton", &InputController::fireButton)
+        .Field("zoomButton", &InputController::zoomButton)
+        .Field("readDevices", &InputController::readDevices);
+    r.Add<WeaponInventory>("WeaponInventory").Field("firstWeapon", &WeaponInventory::firstWeapon);
+    r.Add<WeaponController>("WeaponController")
+        .Field("shotRange", &WeaponController::shotRange)
+        .Field("shotLayerMask", &WeaponController::shotLayerMask)
+        .Field("impactForce", &WeaponController::impactForce)
+        .Field("muzzleFlashSeconds", &WeaponController::muzzleFlashSeconds)
+        .Field("normalFieldOfView", &WeaponController::normalFieldOfView)
+        .Field("shellTemplate", &WeaponController::shellTemplate)
+        .Field("shellSpeed", &WeaponController::shellSpeed)
+        .Field("tracerTemplate", &WeaponController::tracerTemplate)
+        .Field("impacts", &WeaponController::impacts)
+        .Field("scopeOverlay", &WeaponController::scopeOverlay)
+        .Field("crosshair", &WeaponController::crosshair)
+        .Field("reloadSound", &WeaponController::reloadSound)
+        .Field("emptySound", &WeaponController::emptySound);
+    r.Add<BodyPartHitbox>("BodyPartHitbox")
+        .Field("damageMultiplier", &BodyPartHitbox::damageMultiplier)
+        .Field("force", &BodyPartHitbox::force)
+        .Field("isHead", &BodyPartHitbox::isHead)
+        .Field("enemy", &BodyPartHitbox::enemy)
+        .Field("civil", &BodyPartHitbox::civil)
+        .Field("zombie", &BodyPartHitbox::zombie)
+        .Field("santa", &BodyPartHitbox::santa);
+    r.Add<WeaponPickup>("WeaponPickup")
+        .Field("weaponNumber", &WeaponPickup::weaponNumber)
+        .Field("ammunition", &WeaponPickup::ammunition);
+
+    ContentChecks::Register("weapons", [](const ContentChecks::Report& report) {
+        try {
+            WeaponCatalog::Load();
+        } catch (const WeaponDataError& e) {
+            report(e.what());
+        }
+    });
+}
+
+}  // namespace vantage

@@ -1,0 +1,46 @@
+#pragma once
+// The visible and audible side of a shot: impacts by surface tag, tracers and spent shells, all
+// made from templates, and sounds. The weapon controller decides which of them a shot shows.
+#include <string>
+#include <vector>
+
+#include "engine/audio/ClipRef.h"
+#include "engine/core/Records.h"
+#include "engine/core/Transform.h"
+
+namespace vantage {
+
+/// The surface tags a hit object may carry, each with its own impact effect.
+inline constexpr const char* kSurfaceTags[] = {"Flesh", "Glass", "Stone", "Dirt", "Metal", "Wood", "Water"};
+
+/// The impact effect for one surface tag. The template is placed at the hit point facing out of
+/// the surface; its sounds play unless the shot's sounds are suppressed.
+struct SurfaceImpact {
+    std::string tag;
+    TemplateRef effect;
+};
+
+namespace shot_effects {
+
+/// The effect for `tag`, else the one tagged "" (any surface), else nullptr.
+const SurfaceImpact* ImpactFor(const std::vector<SurfaceImpact>& impacts, const std::string& tag);
+/// Creates the impact effect; silences its sounds when `withSound` is false. Returns it.
+GameObject* ShowImpact(const SurfaceImpact& impact, const Vec3& point, const Vec3& normal, bool withSound);
+/// A tracer from `from` to `to`: the template is authored one unit long along its +Z axis and is
+/// stretched to the distance.
+GameObject* DrawTracer(const TemplateRef& tracer, const Vec3& from, const Vec3& to);
+/// A spent shell thrown out to the right of `port` at `speed` world units per second.
+GameObject* EjectShell(const TemplateRef& shell, const Transform& port, float speed);
+/// Plays a clip once on the first audio source of `where` (no source: nothing).
+void PlayOnce(GameObject& where, const ClipRef& clip);
+/// Stops every audio source of an object and its descendants.
+void Silence(GameObject& object);
+
+}  // namespace shot_effects
+}  // namespace vantage
+
+template <>
+struct vantage::RecordTraits<vantage::SurfaceImpact> {
+    static constexpr auto fields = std::make_tuple(vantage::RecordField{"tag", &vantage::SurfaceImpact::tag},
+                                                   vantage::RecordField{"effect", &vantage::SurfaceImpact::effect});
+};

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "tests/kit/KitFixture.h"
+
+using namespace vantage;
+using namespace vantage::test;
+
+namespace {
+
+// The rig reading real device input, played by the scripted input source.
+struct DeviceInputTest : KitFixture {
+    InputSystem input;
+    Rig rig;
+    int fireHeld = 0;
+
+    void SetUp() override {
+        runtime.AddSystem(&input);
+        KitHooks::Get().fireControlHeld = [this] { ++fireHeld; };
+        rig = MakeRig();
+        rig.input->readDevices = true;
+        Frames(1);
+    }
+    void TearDown() override { runtime.RemoveSystem(&input); }
+    ScriptedInput& Play() { return input.Scripted(); }
+};
+
+TEST_F(DeviceInputTest, TheMouseLooksAndFiresWhileTheLookHoldsTheCursor) {
+    EXPECT_TRUE(Input::CursorLocked()) << "the look takes the cursor when it starts";
+    Play().Look({20, -10}, 1);  // right and up (the screen's y points down)
+    Frames(1);
+    EXPECT_NEAR(rig.look->Horizontal(), 20 * rig.look->mouseDegreesPerPixel, 1e-4f);
+    EXPECT_NEAR(rig.look->Vertical(), 10 * rig.look->mouseDegreesPerPixel, 1e-4f);
+
+    Play().PressMouse(0, {640, 360});
+    Frames(1);
+    EXPECT_EQ(fireHeld, 1);
+    EXPECT_EQ(rig.weapon->LastShot().shotsFired, 1);
+    Play().ReleaseMouse(0, {640, 360});
+    Frames(1);
+}
+
+TEST_F(DeviceInputTest, EscapeFreesTheCursorAndAClickTakesItBackWithoutFiring) {
+    Play().HoldKey(Key::Escape, 1);
+    Frames(2);
+    EXPECT_FALSE(Input::CursorLocked());
+    Play().Look({30, 0}, 1);
+    Frames(1);
+    EXPECT_FLOAT_EQ(rig.look->Horizontal(), 0) << "a free cursor does not turn the view";
+
+    Play().ClickMouse({640, 360});
+    Frames(2);
+    EXPECT_TRUE(Input::CursorLocked());
+    EXPECT_EQ(rig.weapon->LastShot().shotsFired, 0);
+}
+
+TEST_F(DeviceInputTest, TheGamepadsTriggersFireAndZoomAndItsStickLooks) {
+    Play().HoldGamepadAxis(GamepadAxis::LeftTrigger, 0.6f, 1);
+    Frames(2);
+    EXPECT_TRUE(rig.player->zoomed);
+    Play().HoldGamepadAxis(GamepadAxis::RightTrigger, 0.05f, 1);
+    Frames(2);
+    EXPECT_EQ(fireHeld, 0) << "a light touch of the trigger is not a shot";
+    Play().HoldGamepadAxis(GamepadAxis::RightTrigger, 0.9f, 1);
+    Frames(2);
+    EXPECT_EQ(fireHeld, 1);
+    EXPECT_EQ(rig.weapon->LastShot().shotsFired, 1);
+
+    const float before = rig.look->Horizontal();
+    Play().HoldGamepadAxis(GamepadAxis::RightX, 1, 4);
+    Frames(5);
+    EXPECT_GT(rig.look->Horizontal(), before);
+}
+
+TEST_F(DeviceInputTest, AFingerDraggedAcrossTheScreenTurnsTheView) {
+    Play().TouchBegin(7, {400, 300});
+    Frames(1);
+    Play().TouchMove(7, {440, 300});
+    Frames(1);
+    Play().TouchEnd(7, {440, 300});
+    Frames(2);
+    EXPECT_NEAR(rig.look->Horizontal(), 40 * rig.look->touchDegreesPerPixel, 1e-3f);
+}
+
+TEST_F(DeviceInputTest, KeysReloadAndChooseWeapons) {
+    rig.inventory->Give(kCarbine);
+    Play().HoldKey(Key::Digit2, 1);
+    Frames(2);
+    EXPECT_EQ(rig.inventory->CurrentId(), kCarbine);
+    ASSERT_EQ(rig.weapon->PullTrigger(), FireResult::Fired);
+    Play().HoldKey(Key::R, 1);
+    Frames(2);
+    EXPECT_TRUE(rig.weapon->IsReloading());
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/kit/KitTypes.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/scene/BuiltinComponents.h"
+#include "engine/ui/UiTypes.h"
+#include "tests/kit/KitFixture.h"
+
+using namespace vantage;
+using namespace vantage::test;
+
+namespace {
+
+struct RigTemplateTest : ::testing::Test {
+    Runtime runtime;
+    PhysicsSystem physics;
+    World& world = runtime.GetWorld();
+
+    RigTemplateTest() {
+        const char* assets = std::getenv("VANTAGE_ASSETS");
+        if (assets) Assets::SetRoot(assets);
+        Templates::ClearCache();
+        WeaponCatalog::Clear();
+        KitHooks::Reset();
+        RegisterSceneTypes();
+        RegisterPhysicsTypes();
+        RegisterRenderTypes();
+        RegisterAudioTypes();
+        RegisterUiTypes();
+        RegisterKitTypes();
+        runtime.AddSystem(&physics);
+    }
+    ~RigTemplateTest() override {
+        KitHooks::Reset();
+        WeaponCatalog::Clear();
+        world.Clear();
+        runtime.RemoveSystem(&physics);
+    }
+};
+
+TEST_F(RigTemplateTest, ThePlayerRigHasEveryPartTheGameReachesFor) {
+    ASSERT_NE(std::getenv("VANTAGE_ASSETS"), nullptr);
+    GameObject* rig = Templates::Instantiate(TemplateRef{"Player"});
+    ASSERT_NE(rig, nullptr);
+    auto* player = rig->GetComponentInChildren<FirstPersonPlayer>();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(&player->Rig(), rig) << "hiding the player's parent hides the whole rig";
+    EXPECT_EQ(player->gameObject().Layer(), FirstPersonPlayer::kPlayerLayer);
+    EXPECT_NE(player->GetComponent<CapsuleCollider>(), nullptr);
+    EXPECT_FLOAT_EQ(player->hitPoints, 100);
+    ASSERT_NE(player->ViewCamera(), nullptr);
+    EXPECT_EQ(player->ViewCamera()->gameObject().Tag(), "MainCamera");
+    ASSERT_NE(player->Look(), nullptr);
+    ASSERT_NE(player->InputControl(), nullptr);
+    EXPECT_TRUE(player->InputControl()->fireButton);
+    EXPECT_TRUE(player->InputControl()->zoomButton);
+    ASSERT_NE(player->Inventory(), nullptr);
+    ASSERT_NE(player->Weapon(), nullptr);
+
+    KitHooks::Get().firstWeapon = [] { return 1; };
+    runtime.RunFrames(2, 1.0f / 60);
+    WeaponController* weapon = player->Weapon();
+    EXPECT_EQ(player->Inventory()->CurrentId(), 1);
+    ASSERT_NE(weapon->Model(), nullptr);
+    EXPECT_EQ(weapon->ShootingPoint().gameObject().Name(), "Muzzle");
+    EXPECT_GT(weapon->ShootingPoint().Position().z, player->ViewCamera()->transform().Position().z)
+        << "the muzzle is in front of the eye";
+
+    GameObject* scope = world.FindByPath("PlayerRig/KitHud/Scope");
+    ASSERT_NE(scope, nullptr);
+    EXPECT_FALSE(scope->ActiveSelf());
+    ASSERT_TRUE(weapon->SetZoom(true));
+    EXPECT_TRUE(scope->ActiveSelf());
+    EXPECT_FLOAT_EQ(player->ViewCamera()->fieldOfView, 20);
+
+    // A shot from the rig reaches a target ahead and spends a round of the magazine.
+    GameObject* target = world.CreateObject("Target");
+    target->transform().SetPosition({0, 1.6f, 30});
+    target->AddComponent<BoxCollider>()->size = Vec3(2);
+    std::vector<GameObject*> hit;
+    KitHooks::Get().hitDispatch = [&](const ShotHit& h) {
+        hit.push_back(h.gameObject);
+        return true;
+    };
+    ASSERT_EQ(weapon->PullTrigger(), FireResult::Fired);
+    EXPECT_EQ(hit, std::vector<GameObject*>{target});
+    EXPECT_EQ(player->Inventory()->MagazineAmmo(), WeaponCatalog::Find(1)->magazine - 1);
+    EXPECT_FALSE(player->zoomed) << "the sniper rifle leaves the scope after the shot";
+    runtime.RunFrames(30, 1.0f / 60);  // shells fall and effects expire without trouble
+}
+
+TEST_F(RigTemplateTest, EveryKitTemplateBuilds) {
+    ASSERT_NE(std::getenv("VANTAGE_ASSETS"), nullptr);
+    int checked = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(Assets::Path("templates"))) {
+        const std::string name = entry.path().stem().string();
+        if (name.rfind("Player", 0) != 0) continue;
+        EXPECT_NO_THROW(Templates::Validate(name)) << name;
+        ++checked;
+    }
+    EXPECT_GT(checked, 10);
+    EXPECT_NO_THROW(WeaponCatalog::Load()) << "every weapon's model template exists";
+}
+
+}  // namespace
