@@ -14,6 +14,7 @@ public:
     void DrawView(const ViewData&) override {}
     void EndScene() override {}
     void Present() override {}
+    void KeepLastFrame(bool) override {}
     bool ReadFrame(Image& out, std::string& error) override;
 
 private:

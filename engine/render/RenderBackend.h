@@ -108,6 +108,8 @@ public:
     virtual void EndScene() = 0;
     /// Shows the frame (swaps buffers).
     virtual void Present() = 0;
+    /// Keep a copy of each finished frame for ReadFrame (costs a read-back per frame).
+    virtual void KeepLastFrame(bool keep) = 0;
     /// The last finished frame, rows top to bottom; false and `error` when there is none.
     virtual bool ReadFrame(Image& out, std::string& error) = 0;
     virtual Window* GetWindow() { return nullptr; }

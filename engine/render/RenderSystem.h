@@ -38,8 +38,11 @@ public:
     int AddOverlay(Overlay overlay, int order = 0);
     void RemoveOverlay(int id);
 
+    /// Keeps a copy of every frame drawn from now on, so that SaveScreenshot can write it
+    /// (a read-back per frame: turn it on only when screenshots are wanted).
+    void KeepLastFrame(bool keep) { backend_->KeepLastFrame(keep); }
     /// Writes the last frame drawn as PNG. False and `error` set when there is no frame (headless,
-    /// nothing drawn yet) or the file cannot be written.
+    /// frames not kept, nothing drawn yet) or the file cannot be written.
     bool SaveScreenshot(const std::filesystem::path& path, std::string* error = nullptr);
     /// The last frame drawn, rows top to bottom.
     bool ReadFrame(Image& out, std::string* error = nullptr);

@@ -87,7 +87,9 @@ void ViewBuilder::Collect(Renderer& r, const Quat& cameraRotation, const Vec3& c
 void ViewBuilder::MakeBatches(std::vector<Item>& items, DrawList& out) {
     auto opaqueEnd = std::stable_partition(items.begin(), items.end(), [](const Item& i) { return !i.transparent; });
     std::stable_sort(items.begin(), opaqueEnd, [](const Item& a, const Item& b) {
-        return std::tie(a.unlit, a.meshId, a.subMesh, a.texture) < std::tie(b.unlit, b.meshId, b.subMesh, b.texture);
+        // Near to far inside a batch: hidden pixels then fail the depth test before shading.
+        return std::tie(a.unlit, a.meshId, a.subMesh, a.texture, a.distance) <
+               std::tie(b.unlit, b.meshId, b.subMesh, b.texture, b.distance);
     });
     std::stable_sort(opaqueEnd, items.end(), [](const Item& a, const Item& b) { return a.distance > b.distance; });
     for (const Item& i : items) {

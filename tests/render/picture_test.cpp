@@ -59,6 +59,7 @@ protected:
         render = CreateRenderSystem(false, options, &error);
         ASSERT_TRUE(render) << error;
         runtime.AddSystem(render.get());
+        render->KeepLastFrame(true);
         BuildStreet();
     }
     void TearDown() override {
@@ -104,6 +105,7 @@ protected:
         auto* g = ground->AddComponent<MeshRenderer>();
         g->mesh = "Plane";
         g->color = {0.42f, 0.62f, 0.3f, 1};
+        g->castShadows = false;
 
         Block("Red", {0, 0, 0}, {2, 2, 2}, {0.9f, 0.1f, 0.08f, 1});
         Block("Tower", {-5, 0, 4}, {2, 4, 2}, {0.2f, 0.3f, 0.9f, 1});
@@ -222,6 +224,16 @@ TEST_F(PictureTest, NoCameraGivesABlackFrameNotAStaleOne) {
     const Image im = Shoot("no_camera");
     const Rgb all = Average(im, 0, 0, 1280, 720);
     EXPECT_LT(all.r + all.g + all.b, 0.01f);
+}
+
+TEST_F(PictureTest, FramesNotKeptMeanNoScreenshotAndSayHow) {
+    render->KeepLastFrame(false);
+    runtime.Frame(1.0f / 60);
+    std::string error;
+    Log::SetEchoToStderr(false);
+    EXPECT_FALSE(render->SaveScreenshot(ShotDir() / "not_kept.png", &error));
+    Log::SetEchoToStderr(true);
+    EXPECT_NE(error.find("KeepLastFrame"), std::string::npos) << error;
 }
 
 }  // namespace

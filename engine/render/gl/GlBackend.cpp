@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshPrimitives.h"
 #include "engine/render/Window.h"
 #include "engine/render/gl/GlShaders.h"
 
@@ -28,7 +29,10 @@ GlBackend::~GlBackend() {
 }
 
 bool GlBackend::Init(std::string& error) {
-    if (!sky_.Build(SkyVertexSource(), SkyFragmentSource(), error)) return false;
+    if (!sky_.Build(SkyVertexSource(), SkyFragmentSource(), error) ||
+        !present_.Build(PresentVertexSource(), PresentFragmentSource(false), error) ||
+        !presentMultisampled_.Build(PresentVertexSource(), PresentFragmentSource(true), error))
+        return false;
     // The common variants now, so a broken driver is found at start and not mid-game.
     for (uint32_t flags : {0u, uint32_t(kShadows), uint32_t(kShadows | kSoftShadows), uint32_t(kUnlit),
                            uint32_t(kDepthOnly), uint32_t(kSkinned), uint32_t(kSkinned | kDepthOnly)})
@@ -38,11 +42,8 @@ bool GlBackend::Init(std::string& error) {
         }
     glGenBuffers(1, &instanceBuffer_);
     glGenVertexArrays(1, &emptyVao_);
+    skyDome_ = primitives::Sphere(32, 24);
     DrawableSize(width_, height_);
-    if (!final_.Ensure(width_, height_, 1)) {
-        error = "the driver refused a framebuffer of the window's size";
-        return false;
-    }
     return true;
 }
 
@@ -69,14 +70,13 @@ void GlBackend::DrawableSize(int& width, int& height) const {
     height = std::max(1, height);
 }
 
-GLuint GlBackend::SceneFramebuffer() const { return separateScene_ ? scene_.Framebuffer() : final_.Framebuffer(); }
+GLuint GlBackend::SceneFramebuffer() const { return separateScene_ ? scene_.Framebuffer() : 0; }
 
 void GlBackend::BeginFrame(const QualityLevel& quality) {
     ++frame_;
     quality_ = quality;
     viewsThisFrame_ = 0;
     DrawableSize(width_, height_);
-    final_.Ensure(width_, height_, 1);
     const float scale = std::clamp(quality.renderScale, 0.1f, 1.0f);
     sceneWidth_ = std::max(1, int(std::lround(float(width_) * scale)));
     sceneHeight_ = std::max(1, int(std::lround(float(height_) * scale)));
@@ -160,7 +160,8 @@ void GlBackend::DrawList(const vantage::DrawList& list, const ViewData& view, bo
 
     for (const DrawBatch& b : list.batches) {
         if (b.transparent != wantTransparent) continue;
-        const uint32_t flags = depthOnly ? uint32_t(kDepthOnly) : (b.unlit ? uint32_t(kUnlit) : shadowFlags);
+        const uint32_t textured = b.texture != Texture::White().get() ? uint32_t(kTextured) : 0u;
+        const uint32_t flags = depthOnly ? uint32_t(kDepthOnly) : (b.unlit ? uint32_t(kUnlit) : shadowFlags) | textured;
         Program* p = use(flags);
         if (!p) continue;
         GpuMesh& gpu = meshes_.Get(*b.mesh, frame_);
@@ -175,7 +176,8 @@ void GlBackend::DrawList(const vantage::DrawList& list, const ViewData& view, bo
     }
     for (const SkinnedDraw& s : list.skinned) {
         if (s.transparent != wantTransparent) continue;
-        Program* p = use(uint32_t(kSkinned) | (depthOnly ? uint32_t(kDepthOnly) : shadowFlags));
+        const uint32_t textured = s.texture != Texture::White().get() ? uint32_t(kTextured) : 0u;
+        Program* p = use(uint32_t(kSkinned) | (depthOnly ? uint32_t(kDepthOnly) : shadowFlags | textured));
         if (!p) continue;
         GpuMesh& gpu = meshes_.Get(*s.mesh, frame_);
         if (size_t(s.subMesh) >= gpu.subMeshes.size()) continue;
@@ -202,7 +204,11 @@ void GlBackend::DrawShadowMap(const ViewData& view) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);  // open meshes (planes, quads) cast from both sides
+    // Front faces only: closed meshes cast the same shadow for half the fill, and an open mesh
+    // (plane, quad) casts when it faces the sun.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
     UploadInstances(view.casters.instances);
@@ -213,8 +219,7 @@ void GlBackend::DrawShadowMap(const ViewData& view) {
 void GlBackend::DrawSky(const ViewData& view) {
     const Environment& e = view.environment;
     sky_.Use();
-    const Mat4 inv = glm::inverse(view.viewProjection);
-    glUniformMatrix4fv(sky_.Uniform("uInverseViewProjection"), 1, GL_FALSE, &inv[0][0]);
+    glUniformMatrix4fv(sky_.Uniform("uViewProjection"), 1, GL_FALSE, &view.viewProjection[0][0]);
     glUniform3fv(sky_.Uniform("uCameraPosition"), 1, &view.cameraPosition[0]);
     glUniform3f(sky_.Uniform("uTop"), e.skyTopColor.r, e.skyTopColor.g, e.skyTopColor.b);
     glUniform3f(sky_.Uniform("uHorizon"), e.skyHorizonColor.r, e.skyHorizonColor.g, e.skyHorizonColor.b);
@@ -226,9 +231,10 @@ void GlBackend::DrawSky(const ViewData& view) {
     glUniform3f(sky_.Uniform("uFogColor"), e.fogColor.r, e.fogColor.g, e.fogColor.b);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
-    glDisable(GL_CULL_FACE);  // the screen-covering triangle winds the other way
-    glBindVertexArray(emptyVao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDisable(GL_CULL_FACE);  // seen from inside
+    GpuMesh& dome = meshes_.Get(*skyDome_, frame_);
+    glBindVertexArray(dome.vao);
+    glDrawElements(GL_TRIANGLES, GLsizei(dome.subMeshes[0].indexCount), GL_UNSIGNED_INT, nullptr);
     glBindVertexArray(0);
     glEnable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
@@ -279,59 +285,63 @@ void GlBackend::DrawView(const ViewData& view) {
 void GlBackend::EndScene() {
     if (viewsThisFrame_ == 0) {
         // No camera: a black picture, not last frame's.
-        glBindFramebuffer(GL_FRAMEBUFFER, final_.Framebuffer());
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, width_, height_);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     } else if (separateScene_) {
-        GLuint source = scene_.Framebuffer();
-        // A multisampled picture must be resolved at its own size before it can be scaled.
-        if (scene_.Samples() > 1 && (sceneWidth_ != width_ || sceneHeight_ != height_)) {
-            resolve_.Ensure(sceneWidth_, sceneHeight_, 1);
-            glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
-            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolve_.Framebuffer());
-            glBlitFramebuffer(0, 0, sceneWidth_, sceneHeight_, 0, 0, sceneWidth_, sceneHeight_, GL_COLOR_BUFFER_BIT,
-                              GL_NEAREST);
-            source = resolve_.Framebuffer();
-        }
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, final_.Framebuffer());
-        const bool scaled = sceneWidth_ != width_ || sceneHeight_ != height_;
-        glBlitFramebuffer(0, 0, sceneWidth_, sceneHeight_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
-                          scaled ? GL_LINEAR : GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, width_, height_);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        glDisable(GL_BLEND);
+        Program& p = scene_.Samples() > 1 ? presentMultisampled_ : present_;
+        p.Use();
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(scene_.Samples() > 1 ? GL_TEXTURE_2D_MULTISAMPLE : GL_TEXTURE_2D, scene_.ColorTexture());
+        glUniform1i(p.Uniform("uPicture"), 0);
+        glUniform1i(p.Uniform("uSamples"), scene_.Samples());
+        glUniform2f(p.Uniform("uScale"), float(sceneWidth_) / float(width_), float(sceneHeight_) / float(height_));
+        glBindVertexArray(emptyVao_);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glBindVertexArray(0);
     }
-    // Overlays draw into the full-size picture with a plain state.
-    glBindFramebuffer(GL_FRAMEBUFFER, final_.Framebuffer());
+    // Overlays draw into the window at full size with a plain state.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width_, height_);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
-    glDisable(GL_MULTISAMPLE);
     glFrontFace(GL_CCW);
     glActiveTexture(GL_TEXTURE0);
     glUseProgram(0);
 }
 
 void GlBackend::Present() {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, final_.Framebuffer());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (keepLastFrame_) {
+        lastFrame_.width = width_;
+        lastFrame_.height = height_;
+        lastFrame_.rgba.resize(size_t(width_) * size_t(height_) * 4);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glReadBuffer(GL_BACK);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, lastFrame_.rgba.data());
+    } else {
+        lastFrame_ = {};
+    }
     window_->Swap();
-    haveFrame_ = true;
 }
 
 bool GlBackend::ReadFrame(Image& out, std::string& error) {
-    if (!haveFrame_) {
+    if (!keepLastFrame_) {
+        error = "frames are not being kept (RenderSystem::KeepLastFrame(true) before drawing)";
+        return false;
+    }
+    if (lastFrame_.Empty()) {
         error = "no frame has been drawn yet";
         return false;
     }
-    out.width = final_.Width();
-    out.height = final_.Height();
-    out.rgba.assign(size_t(out.width) * size_t(out.height) * 4, 0);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, final_.Framebuffer());
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, out.width, out.height, GL_RGBA, GL_UNSIGNED_BYTE, out.rgba.data());
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    out = lastFrame_;
     out.FlipRows();  // GL's first row is the bottom one
     for (size_t i = 3; i < out.rgba.size(); i += 4) out.rgba[i] = 255;
     return true;

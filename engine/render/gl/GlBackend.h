@@ -1,10 +1,12 @@
 #pragma once
-// Draws ViewData with OpenGL 3.3 into a window. Each frame goes into an offscreen picture of the
-// window's size (through a smaller or multisampled scene target when the quality level asks for
-// render scale or MSAA); overlays draw into that picture, which is then shown and kept for
-// screenshots.
+// Draws ViewData with OpenGL 3.3 into a window. At full scale without MSAA the scene is drawn
+// straight into the window; otherwise into a smaller or multisampled offscreen target that is
+// then resolved and scaled into the window. Overlays draw into the window at its full size. A copy
+// of the finished frame is read back only while screenshots are wanted (KeepLastFrame).
 #include <map>
 #include <memory>
+
+#include "engine/render/Mesh.h"
 #include <string>
 
 #include "engine/render/RenderBackend.h"
@@ -28,6 +30,7 @@ public:
     void DrawView(const ViewData& view) override;
     void EndScene() override;
     void Present() override;
+    void KeepLastFrame(bool keep) override { keepLastFrame_ = keep; }
     bool ReadFrame(Image& out, std::string& error) override;
     Window* GetWindow() override { return window_.get(); }
 
@@ -47,20 +50,22 @@ private:
     std::unique_ptr<Window> window_;  // first: destroyed last, after every GL object
     std::map<uint32_t, std::unique_ptr<Program>> programs_;
     Program sky_;
+    Program present_;
+    Program presentMultisampled_;
+    GLuint emptyVao_ = 0;
     MeshCache meshes_;
     TextureCache textures_;
-    RenderTarget final_;
     RenderTarget scene_;
-    RenderTarget resolve_;
     ShadowMap shadow_;
     GLuint instanceBuffer_ = 0;
-    GLuint emptyVao_ = 0;
     QualityLevel quality_;
     int width_ = 1, height_ = 1;
     int sceneWidth_ = 1, sceneHeight_ = 1;
     bool separateScene_ = false;
     int viewsThisFrame_ = 0;
-    bool haveFrame_ = false;
+    bool keepLastFrame_ = false;
+    Image lastFrame_;  // rows bottom to top, as GL reads them
+    std::shared_ptr<Mesh> skyDome_;
     int64_t frame_ = 0;
     std::string variantError_;
 };

@@ -11,9 +11,14 @@ std::string Header(uint32_t flags) {
     if (flags & kDepthOnly) h += "#define DEPTH_ONLY\n";
     if (flags & kShadows) h += "#define SHADOWS\n";
     if (flags & kSoftShadows) h += "#define SOFT_SHADOWS\n";
+    if (flags & kTextured) h += "#define TEXTURED\n";
     return h;
 }
 
+// Lighting is worked out per vertex (the sun is directional and most surfaces are flat, so faces
+// look the same) and folded with fog into two colours: the fragment only adds the sunlit part
+// where the shadow map says the sun reaches. Per pixel: rgb = T × (lit + sun × shadow) + fog,
+// where T is the texture (or 1).
 const char* kSurfaceVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -33,11 +38,22 @@ layout(location = 9) in vec4 iColor;
 uniform mat4 uViewProjection;
 uniform mat4 uLightViewProjection;
 uniform float uShadowNormalOffset;
-out vec3 vWorldPosition;
-out vec3 vNormal;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPosition;
+uniform float uFogDensity;
+uniform vec3 uFogColor;
+
+out vec4 vLit;   // rgb: colour × (ambient [+ sun when there is no shadow map]) × fog; a: alpha
+out vec3 vFog;   // fog colour × (1 - fog factor)
+#ifdef SHADOWS
+out vec3 vSun;   // colour × sun × fog, for the parts the shadow map lets through
+out vec3 vShadowPosition;
+#endif
+#ifdef TEXTURED
 out vec2 vUv;
-out vec4 vColor;
-out vec4 vShadowPosition;
+#endif
 
 void main() {
 #ifdef SKINNED
@@ -54,86 +70,81 @@ void main() {
 #endif
     vec4 world = model * vec4(aPosition, 1.0);
     gl_Position = uViewProjection * world;
-    vWorldPosition = world.xyz;
+#ifndef DEPTH_ONLY
+#ifdef UNLIT
+    vLit = color;
+    vFog = vec3(0.0);
+#else
     // Inverse transpose keeps normals right under non-uniform scale (stretched buildings).
-    vNormal = transpose(inverse(mat3(model))) * aNormal;
-    vUv = aUv;
-    vColor = color;
+    vec3 n = normalize(transpose(inverse(mat3(model))) * aNormal);
+    float d = uFogDensity * length(world.xyz - uCameraPosition);
+    float fog = exp(-d * d);
+    vec3 ambient = uAmbient * (0.85 + 0.15 * n.y);
+    vec3 sun = uSunColor * max(dot(n, -uSunDirection), 0.0);
+#ifdef SHADOWS
+    vLit = vec4(color.rgb * ambient * fog, color.a);
+    vSun = color.rgb * sun * fog;
     // Looked up a little off the surface, so a surface does not shadow itself (acne).
-    vShadowPosition = uLightViewProjection * (world + vec4(normalize(vNormal) * uShadowNormalOffset, 0.0));
+    vec4 s = uLightViewProjection * (world + vec4(n * uShadowNormalOffset, 0.0));
+    vShadowPosition = s.xyz / s.w * 0.5 + 0.5;
+#else
+    vLit = vec4(color.rgb * (ambient + sun) * fog, color.a);
+#endif
+    vFog = uFogColor * (1.0 - fog);
+#endif
+#ifdef TEXTURED
+    vUv = aUv;
+#endif
+#endif
 }
 )";
 
 const char* kSurfaceFragment = R"(
-in vec3 vWorldPosition;
-in vec3 vNormal;
-in vec2 vUv;
-in vec4 vColor;
-in vec4 vShadowPosition;
 out vec4 fragColor;
-
 #ifdef DEPTH_ONLY
 void main() { fragColor = vec4(1.0); }
 #else
-uniform sampler2D uTexture;
-uniform vec3 uSunDirection;
-uniform vec3 uSunColor;
-uniform vec3 uAmbient;
-uniform vec3 uCameraPosition;
-uniform float uFogDensity;
-uniform vec3 uFogColor;
+in vec4 vLit;
+in vec3 vFog;
 #ifdef SHADOWS
+in vec3 vSun;
+in vec3 vShadowPosition;
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowTexel;
-
-float SunVisibility(float slope) {
-    vec3 p = vShadowPosition.xyz / vShadowPosition.w * 0.5 + 0.5;
-    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    p.z -= 0.0005 + 0.001 * slope;
-#ifdef SOFT_SHADOWS
-    float t = uShadowTexel;
-    return 0.25 * (texture(uShadowMap, p + vec3(-t, -t, 0.0)) + texture(uShadowMap, p + vec3(t, -t, 0.0)) +
-                   texture(uShadowMap, p + vec3(-t, t, 0.0)) + texture(uShadowMap, p + vec3(t, t, 0.0)));
-#else
-    return texture(uShadowMap, p);
 #endif
-}
+#ifdef TEXTURED
+in vec2 vUv;
+uniform sampler2D uTexture;
 #endif
 
 void main() {
-    vec4 base = texture(uTexture, vUv) * vColor;
-#ifdef UNLIT
-    fragColor = base;
-#else
-    vec3 n = normalize(vNormal);
-    float facing = dot(n, -uSunDirection);
-    float light = max(facing, 0.0);
+    vec3 rgb = vLit.rgb;
 #ifdef SHADOWS
-    if (light > 0.0) light *= SunVisibility(1.0 - facing);
+    // Beyond the map the border (depth 1) and the clamped reference leave the sun on.
+    vec3 p = vec3(vShadowPosition.xy, min(vShadowPosition.z - 0.0006, 1.0));
+#ifdef SOFT_SHADOWS
+    float t = uShadowTexel * 0.75;
+    float lit = 0.5 * (texture(uShadowMap, p + vec3(-t, -t, 0.0)) + texture(uShadowMap, p + vec3(t, t, 0.0)));
+#else
+    float lit = texture(uShadowMap, p);
 #endif
-    vec3 ambient = uAmbient * (0.85 + 0.15 * n.y);
-    vec3 lit = base.rgb * (ambient + uSunColor * light);
-    float d = uFogDensity * length(vWorldPosition - uCameraPosition);
-    lit = mix(uFogColor, lit, exp(-d * d));
-    fragColor = vec4(lit, base.a);
+    rgb += vSun * lit;
+#endif
+#ifdef TEXTURED
+    vec4 t = texture(uTexture, vUv);
+    fragColor = vec4(t.rgb * rgb + vFog, t.a * vLit.a);
+#else
+    fragColor = vec4(rgb + vFog, vLit.a);
 #endif
 }
 #endif
 )";
 
+// A dome around the camera whose colours are worked out per vertex: the gradient costs nothing
+// per pixel. Drawn last on the far plane, so only where nothing else was drawn.
 const char* kSkyVertex = R"(
-uniform mat4 uInverseViewProjection;
-out vec4 vFar;
-void main() {
-    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-    vFar = uInverseViewProjection * vec4(p, 1.0, 1.0);
-    gl_Position = vec4(p, 1.0, 1.0);  // on the far plane: only where nothing was drawn
-}
-)";
-
-const char* kSkyFragment = R"(
-in vec4 vFar;
-out vec4 fragColor;
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uViewProjection;
 uniform vec3 uCameraPosition;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
@@ -142,19 +153,58 @@ uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 uniform float uFog;
 uniform vec3 uFogColor;
+out vec3 vColor;
 void main() {
-    vec3 dir = normalize(vFar.xyz / vFar.w - uCameraPosition);
+    vec3 dir = normalize(aPosition);
     float y = dir.y;
     vec3 sky = y > 0.0 ? mix(uHorizon, uTop, pow(y, 0.6)) : mix(uHorizon, uGround, pow(-y, 0.35));
-    float sun = max(dot(dir, -uSunDirection), 0.0);
-    sky += uSunColor * (pow(sun, 600.0) * 2.0 + pow(sun, 12.0) * 0.15);
-    sky = mix(sky, uFogColor, uFog * (1.0 - smoothstep(0.0, 0.3, abs(y))));
-    fragColor = vec4(sky, 1.0);
+    sky += uSunColor * (pow(max(dot(dir, -uSunDirection), 0.0), 12.0) * 0.15);
+    vColor = mix(sky, uFogColor, uFog * (1.0 - smoothstep(0.0, 0.3, abs(y))));
+    vec4 p = uViewProjection * vec4(uCameraPosition + dir * 10.0, 1.0);
+    gl_Position = p.xyww;  // depth 1: the far plane
 }
+)";
+
+const char* kSkyFragment = R"(
+in vec3 vColor;
+out vec4 fragColor;
+void main() { fragColor = vec4(vColor, 1.0); }
+)";
+
+const char* kPresentVertex = R"(
+out vec2 vUv;
+void main() {
+    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+    vUv = p * 0.5 + 0.5;
+    gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+const char* kPresentFragment = R"(
+in vec2 vUv;
+out vec4 fragColor;
+#ifdef MULTISAMPLED
+uniform sampler2DMS uPicture;
+uniform int uSamples;
+uniform vec2 uScale;  // picture pixels per window pixel
+void main() {
+    ivec2 c = ivec2(gl_FragCoord.xy * uScale);
+    vec4 sum = vec4(0.0);
+    for (int i = 0; i < uSamples; ++i) sum += texelFetch(uPicture, c, i);
+    fragColor = sum / float(uSamples);
+}
+#else
+uniform sampler2D uPicture;
+void main() { fragColor = texture(uPicture, vUv); }
+#endif
 )";
 
 }  // namespace
 
+std::string PresentVertexSource() { return Header(0) + kPresentVertex; }
+std::string PresentFragmentSource(bool multisampled) {
+    return Header(0) + (multisampled ? "#define MULTISAMPLED\n" : "") + kPresentFragment;
+}
 std::string SurfaceVertexSource(uint32_t flags) { return Header(flags) + kSurfaceVertex; }
 std::string SurfaceFragmentSource(uint32_t flags) { return Header(flags) + kSurfaceFragment; }
 std::string SkyVertexSource() { return Header(0) + kSkyVertex; }

@@ -1,5 +1,6 @@
 #pragma once
-// Offscreen pictures: a colour + depth target (optionally multisampled) and the sun's shadow map.
+// Offscreen pictures: a colour texture + depth target (optionally multisampled) and the sun's
+// shadow map.
 #include <GL/glew.h>
 
 namespace vantage::gl {
@@ -12,6 +13,8 @@ public:
     bool Ensure(int width, int height, int samples);
     void Release();
     GLuint Framebuffer() const { return fbo_; }
+    /// GL_TEXTURE_2D, or GL_TEXTURE_2D_MULTISAMPLE when Samples() > 1.
+    GLuint ColorTexture() const { return color_; }
     int Width() const { return width_; }
     int Height() const { return height_; }
     int Samples() const { return samples_; }
