@@ -1,0 +1,112 @@
+// The ads drawn as widgets, pressed as a player presses them.
+#include <gtest/gtest.h>
+
+#include "engine/services/ads/AdScreen.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiSystem.h"
+#include "game/ads/AdOverlay.h"
+#include "game/ads/CrossPromotion.h"
+#include "tests/ads/AdsFixture.h"
+
+namespace vantage::testing {
+namespace {
+
+using ads::AdRect;
+using ads::AdScreen;
+using AdsEngine::AdOverlay;
+
+class AdOverlayTest : public AdsFixture {
+protected:
+    void SetUp() override {
+        AdsFixture::SetUp();
+        ui = std::make_unique<UiSystem>();
+        ui->SetScreenSize(1600, 900);
+        runtime->AddSystem(ui.get());
+        rig = BuildRig();
+        overlay = runtime->GetWorld().CreateObject("AdOverlay")->AddComponent<AdOverlay>();
+        store->SetInt("Adsettings", 1);
+        rig.manager->Initialize();
+        Seconds(2.0f + 2 * (kLatency + kFrame));  // network started, interstitial and banner loaded
+    }
+    void TearDown() override {
+        runtime->RemoveSystem(ui.get());
+        runtime.reset();
+        ui.reset();
+        AdsFixture::TearDown();
+    }
+    static ScreenRect Screen(const AdRect& r) { return {r.x, r.y, r.width, r.height}; }
+    void Tap(const ScreenRect& r) {
+        ui->PointerDown(r.x + r.width / 2, r.y + r.height / 2);
+        ui->PointerUp(r.x + r.width / 2, r.y + r.height / 2);
+    }
+    std::unique_ptr<UiSystem> ui;
+    AdsRig rig;
+    AdOverlay* overlay = nullptr;
+};
+
+TEST_F(AdOverlayTest, TheOverlayFollowsTheScreenSize) {
+    EXPECT_EQ(AdScreen::Get().Width(), 1600.0f);
+    EXPECT_EQ(AdScreen::Get().Height(), 900.0f);
+}
+
+TEST_F(AdOverlayTest, AnInterstitialCoversTheScreenAndItsXClosesIt) {
+    rig.manager->ShowInterstitial();
+    Frames(1);
+    const ads::AdView view = AdScreen::Get().Views().back();
+    GameObject* panel = overlay->ViewObject(view.id);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->GetComponent<UiRect>()->ScreenRectangle(), (ScreenRect{0, 0, 1600, 900}));
+    GameObject* close = overlay->CloseControl(view.id);
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->GetComponent<UiRect>()->ScreenRectangle(), Screen(view.closeButton));
+    bool promoted = false;
+    for (Text* t : panel->GetComponentsInChildren<Text>())
+        if (t->text == view.creative.headline) promoted = true;
+    EXPECT_TRUE(promoted) << "the promotion's headline is drawn";
+
+    Tap(close->GetComponent<UiRect>()->ScreenRectangle());
+    EXPECT_FALSE(AdScreen::Get().HasFullScreenAd());
+    Frames(2);
+    EXPECT_EQ(overlay->ViewObject(view.id), nullptr);
+    EXPECT_EQ(rig.interstitial->interstitial, nullptr) << "the unit heard the close";
+}
+
+TEST_F(AdOverlayTest, TheFullScreenAdKeepsThePointerFromTheGameBelow) {
+    rig.manager->ShowInterstitial();
+    Frames(1);
+    EXPECT_TRUE(ui->IsPointerOverWidget(10, 890));
+}
+
+TEST_F(AdOverlayTest, TheSmallBannerIsDrawnAtItsPosition) {
+    rig.manager->ShowSmallBanner("topRight");
+    Frames(1);
+    const ads::AdView view = AdScreen::Get().Views().back();
+    ASSERT_EQ(view.format, ads::AdFormat::Banner);
+    GameObject* panel = overlay->ViewObject(view.id);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->GetComponent<UiRect>()->ScreenRectangle(), (ScreenRect{1280, 0, 320, 50}));
+    rig.manager->ShowSmallBanner("center");
+    Frames(1);
+    EXPECT_EQ(panel->GetComponent<UiRect>()->ScreenRectangle(), (ScreenRect{640, 0, 320, 50}));
+    rig.manager->HideSmallBanner();
+    Frames(2);
+    EXPECT_EQ(overlay->ViewObject(view.id), nullptr);
+}
+
+TEST_F(AdOverlayTest, ItSurvivesSceneLoads) {
+    runtime->UnloadSceneObjects();
+    EXPECT_NE(runtime->GetWorld().FindByPath("AdOverlay"), nullptr);
+}
+
+TEST(CrossPromotionTest, PromotesTheGamesOwnModesAndWeapons) {
+    std::set<std::string> headlines;
+    for (uint64_t i = 0; i < 12; ++i)
+        headlines.insert(AdsEngine::CrossPromotion(ads::AdFormat::Interstitial, i).headline);
+    EXPECT_TRUE(headlines.count("Zombie Mode"));
+    EXPECT_TRUE(headlines.count("Weapon Shop"));
+    EXPECT_GE(headlines.size(), 4u);
+}
+
+}  // namespace
+}  // namespace vantage::testing
