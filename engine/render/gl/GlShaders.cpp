@@ -194,8 +194,11 @@ void main() {
     fragColor = sum / float(uSamples);
 }
 #else
+// Nearest texel: the low quality level's upscale, where filtering would cost more than the
+// smaller picture saves.
 uniform sampler2D uPicture;
-void main() { fragColor = texture(uPicture, vUv); }
+uniform vec2 uScale;
+void main() { fragColor = texelFetch(uPicture, ivec2(gl_FragCoord.xy * uScale), 0); }
 #endif
 )";
 
