@@ -12,7 +12,10 @@
 #include "engine/core/Core.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshPrimitives.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
@@ -216,6 +219,32 @@ TEST_F(PictureTest, OverlaysDrawIntoTheSavedFrameInOrder) {
     order.clear();
     Shoot("overlay_removed");
     EXPECT_EQ(order, (std::vector<int>{2}));
+}
+
+TEST_F(PictureTest, SkinnedMeshIsDrawnWhereItsBoneIs) {
+    // A box bound to one bone at the origin; the bone stands to the right of the red box.
+    auto mesh = primitives::Make("Box");
+    std::vector<BoneWeight> weights(mesh->Vertices().size());
+    for (auto& w : weights) w.weight = {1, 0, 0, 0};
+    mesh->SetBoneWeights(weights);
+    mesh->SetBindPoses({Mat4(1)});
+    GameObject* bone = runtime.GetWorld().CreateObject("Bone");
+    bone->transform().SetPosition({3.5f, 2.5f, -2});
+    bone->transform().SetEulerAngles({0, 30, 0});
+    GameObject* body = runtime.GetWorld().CreateObject("Body");
+    auto* skin = body->AddComponent<SkinnedMeshRenderer>();
+    skin->SetSharedMesh(mesh);
+    skin->bones = {bone->Handle()};
+    skin->color = {1, 0, 1, 1};
+    for (int level : {1, 2}) {
+        QualitySettings::SetQualityLevel(level);
+        const Image im = Shoot("skinned_quality" + std::to_string(level));
+        int x = 0, y = 0;
+        ScreenOf(bone->transform().Position(), x, y);
+        const Rgb c = Average(im, x - 2, y - 2, x + 3, y + 3);
+        EXPECT_GT(c.r, c.g + 0.25f) << "quality " << level << " at " << x << "," << y;
+        EXPECT_GT(c.b, c.g + 0.25f) << "quality " << level;
+    }
 }
 
 TEST_F(PictureTest, NoCameraGivesABlackFrameNotAStaleOne) {
