@@ -17,6 +17,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Routine.h"
+#include "game/cinematics/ActionCameraHost.h"
 #include "game/sniper/LevelDataManager.h"
 
 namespace vantage {
@@ -26,7 +27,7 @@ class Transform;
 }  // namespace vantage
 class BulletTimeController;
 
-class GameManager : public vantage::Component {
+class GameManager : public vantage::Component, public ActionCameraHost {
 public:
     // ---- fields, in declaration order ----
     /// Headshots scored in this mission (the hit dispatch adds them).
@@ -99,10 +100,10 @@ public:
     /// The last kill: the cinematic bullet flies from the muzzle to `hitPoint` on body part
     /// `hitTransform` and the sequencer films it.
     void StartActionCamera(vantage::Transform* hitTransform, vantage::Vec3 hitPoint);
-    void PlayActionCameraFireSound();
-    void PlayImpactSound();
+    void PlayActionCameraFireSound() override;
+    void PlayImpactSound() override;
     /// Victory handling, once the cinematic has ended.
-    void ShowVictoryPanel();
+    void ShowVictoryPanel() override;
     /// Failure with a reason shown on the friendly-kill panel.
     void InnocentKill(const std::string& reason);
     /// Failure by the player's death.
@@ -137,6 +138,10 @@ public:
     /// The level index start plays: stored "active_Level" - 1, or 0 (with a warning) when the
     /// stored number names no level of this scene.
     int LevelIndexToPlay() const;
+
+    // ---- what the cinematic asks of its host ----
+    vantage::FirstPersonPlayer* ActionCameraPlayer() const override;
+    void SetActionCameraRunning(bool running) override { isActionCamera = running; }
 
 private:
     vantage::Routine CountDown();

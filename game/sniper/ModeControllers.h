@@ -1,0 +1,54 @@
+#pragma once
+// The other modes' controllers, as the player's weapon hooks and the health display ask about
+// them: each registers itself here while it is its class's live instance and unregisters when it
+// drops that. An empty slot is a mode whose controller the scene does not have, and every rule
+// that consults it is skipped.
+#include <functional>
+#include <optional>
+
+#include "engine/kit/KitHooks.h"
+
+namespace vantage {
+class FirstPersonPlayer;
+class GameObject;
+}  // namespace vantage
+
+enum class ModeKind { Zombie = 0, DailyMission = 1, ShootingRange = 2 };
+
+class ModeController {
+public:
+    /// The controller's first-person player (its rig is that player's parent).
+    virtual vantage::FirstPersonPlayer* ModePlayer() const = 0;
+    /// The weapon number the mode starts the player with; 0 leaves the choice to the rules.
+    virtual int StartingWeapon() const { return 0; }
+    /// The view limits and starting angles of the mode's current level, if it sets them.
+    virtual std::optional<vantage::ViewSetup> ModeViewSetup() const { return std::nullopt; }
+    /// The player has died (the health display's report).
+    virtual void OnlevelFail() {}
+
+protected:
+    ~ModeController() = default;
+};
+
+class ModeControllers {
+public:
+    static void Register(ModeKind kind, ModeController* controller);
+    /// Empties the slot when it still holds `controller`.
+    static void Unregister(ModeKind kind, const ModeController* controller);
+    static ModeController* Find(ModeKind kind);
+    static void ClearForTests();
+};
+
+/// The hit handling of characters and targets that come with other modes: the shooting range's
+/// targets (layer 12) and the zombies (layer 17). Unset, those hits do nothing beyond the rules'
+/// own steps.
+struct ModeShotHooks {
+    /// The range target on the hit collider's object, if it has one, takes the hit.
+    std::function<void(vantage::GameObject& hitObject)> rangeTargetHit;
+    /// The zombie that owns a hit box takes the shot (owner object, hit).
+    std::function<void(vantage::GameObject& zombie, const vantage::ShotHit& hit)> zombieHit;
+    /// The zombie among a collider object's ancestors (itself included), or nullptr.
+    std::function<vantage::GameObject*(vantage::GameObject& collider)> findZombie;
+
+    static ModeShotHooks& Get();
+};

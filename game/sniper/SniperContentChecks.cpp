@@ -1,0 +1,181 @@
+#include "game/sniper/SniperContentChecks.h"
+
+#include <cctype>
+#include <fmt/format.h>
+#include <set>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/World.h"
+#include "engine/kit/BodyPartHitbox.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneManager.h"
+#include "game/cinematics/BulletTimeController.h"
+#include "game/sniper/EnemyBehaviour.h"
+#include "game/sniper/EnemyBehaviourPath.h"
+#include "game/sniper/GameManager.h"
+#include "game/sniper/LevelData.h"
+#include "game/sniper/PlayerWeaponHooks.h"
+
+using namespace vantage;
+using Report = ContentChecks::Report;
+
+namespace sniper_content {
+namespace {
+
+/// The number a name ends with, or -1.
+int TrailingNumber(const std::string& name) {
+    size_t i = name.size();
+    while (i > 0 && std::isdigit(static_cast<unsigned char>(name[i - 1]))) --i;
+    if (i == name.size() || name.size() - i > 6) return -1;
+    return std::stoi(name.substr(i));
+}
+
+bool HitboxOwnedBy(const BodyPartHitbox& box, const EnemyBehaviour& enemy) {
+    return box.gameObject().Layer() == shot_layers::kEnemyBodyPart && box.enemy.Get() == &enemy.gameObject();
+}
+
+/// Non-friendly enemies under `root` that a shot can reach: a hit box on the enemy layer names them.
+std::vector<const EnemyBehaviour*> KillableEnemies(const GameObject& root) {
+    std::vector<const EnemyBehaviour*> out;
+    const auto boxes = root.GetComponentsInChildren<BodyPartHitbox>(true);
+    for (const EnemyBehaviour* e : root.GetComponentsInChildren<EnemyBehaviour>(true)) {
+        if (e->isFriendlyNow) continue;
+        for (const BodyPartHitbox* box : boxes)
+            if (HitboxOwnedBy(*box, *e)) {
+                out.push_back(e);
+                break;
+            }
+    }
+    return out;
+}
+
+/// Where a character can be when it is shot: where it stands and every point of its path.
+std::vector<Vec3> PlacesOf(const EnemyBehaviour& e) {
+    std::vector<Vec3> places{e.transform().Position()};
+    if (const WaypointGroup* path = e.path.Get())
+        for (const ObjectHandle& point : path->wayPoints)
+            if (const GameObject* p = point.Get()) places.push_back(p->transform().Position());
+    return places;
+}
+
+bool FlightCovers(const BulletTimeController& sequencer, float distance) {
+    for (const BulletTrackingSetup& s : sequencer.bulletTackingSetup)
+        if (s.avaliableTrack && s.Covers(distance - kShotDistanceMargin) && s.Covers(distance + kShotDistanceMargin))
+            return true;
+    return false;
+}
+
+void CheckRecord(int number, const LevelDataManager& record, const Report& report) {
+    const std::string level = fmt::format("level {}", number);
+    if (const int n = TrailingNumber(record.levelName); n >= 0 && n != number)
+        report(fmt::format("{}: its record is named \"{}\" (out of order)", level, record.levelName));
+    if (record.enemyCount <= 0) report(fmt::format("{}: enemyCount {} is not positive", level, record.enemyCount));
+    if (record.x_Angle_min > record.view_angle_X || record.view_angle_X > record.x_Angle_max)
+        report(fmt::format("{}: view_angle_X {} lies outside {}..{}", level, record.view_angle_X, record.x_Angle_min,
+                           record.x_Angle_max));
+    if (record.y_Angle_min > record.view_angle_Y || record.view_angle_Y > record.y_Angle_max)
+        report(fmt::format("{}: view_angle_Y {} lies outside {}..{}", level, record.view_angle_Y, record.y_Angle_min,
+                           record.y_Angle_max));
+}
+
+void CheckLevel(int number, const GameManager& mission, const Report& report) {
+    const std::string level = fmt::format("level {}", number);
+    const LevelDataManager& record = mission.level_Data[size_t(number - 1)];
+    CheckRecord(number, record, report);
+    const GameObject* root = mission.Level_Holder[size_t(number - 1)].Get();
+    if (!root) {
+        report(level + ": Level_Holder has no root for it");
+        return;
+    }
+    if (const int n = TrailingNumber(root->Name()); n >= 0 && n != number)
+        report(fmt::format("{}: its root is \"{}\" (out of order)", level, root->Name()));
+    const LevelData* data = root->GetComponent<LevelData>();
+    const GameObject* spawn = data ? data->player_Spwan_Position.Get() : nullptr;
+    if (!spawn) report(fmt::format("{}: root \"{}\" has no LevelData with a player_Spwan_Position", level, root->Name()));
+
+    const auto killable = KillableEnemies(*root);
+    if (int(killable.size()) < record.enemyCount)
+        report(fmt::format("{}: enemyCount {} but only {} enemies can be shot", level, record.enemyCount,
+                           killable.size()));
+
+    const BulletTimeController* sequencer = mission.actionCamera.Get();
+    if (!spawn || !sequencer) return;
+    for (const EnemyBehaviour* e : killable)
+        for (const Vec3& place : PlacesOf(*e)) {
+            const float d = math::Distance(spawn->transform().Position(), place);
+            if (!FlightCovers(*sequencer, d)) {
+                report(fmt::format("{}: no flight camera covers the shot of {:.1f} units at \"{}\"", level, d,
+                                   e->gameObject().Path()));
+                break;
+            }
+        }
+}
+
+void CheckSequencer(const GameManager& mission, const Report& report) {
+    const BulletTimeController* sequencer = mission.actionCamera.Get();
+    if (!sequencer) {
+        report("GameManager has no actionCamera (BulletTimeController)");
+        return;
+    }
+    if (!(sequencer->distanceToChangeCamera > 0)) report("BulletTimeController: distanceToChangeCamera is not positive");
+    if (sequencer->bulletTackingSetup.empty()) report("BulletTimeController: no bulletTackingSetup");
+    if (mission.actionCam_Bullet.Empty() || !Templates::Exists(mission.actionCam_Bullet.name))
+        report(fmt::format("GameManager: actionCam_Bullet \"{}\" is no template", mission.actionCam_Bullet.name));
+}
+
+void CheckBodyPartLayers(const World& world, const Report& report) {
+    auto expect = [&](const BodyPartHitbox& box, const ObjectHandle& owner, int layer, const char* what) {
+        if (owner && box.gameObject().Layer() != layer)
+            report(fmt::format("body part \"{}\" of {} is on layer {}, not {}", box.gameObject().Path(), what,
+                               box.gameObject().Layer(), layer));
+    };
+    for (const BodyPartHitbox* box : world.FindObjectsOfType<BodyPartHitbox>(true)) {
+        expect(*box, box->enemy, shot_layers::kEnemyBodyPart, "an enemy");
+        expect(*box, box->civil, shot_layers::kCivilianBodyPart, "a civilian");
+        expect(*box, box->zombie, shot_layers::kZombieBodyPart, "a zombie");
+        expect(*box, box->santa, shot_layers::kSanta, "Santa");
+        if (!box->gameObject().GetComponent<Collider>())
+            report(fmt::format("body part \"{}\" has no collider", box->gameObject().Path()));
+    }
+}
+
+}  // namespace
+
+void CheckMission(const World& world, const Report& report) {
+    const auto missions = world.FindObjectsOfType<GameManager>(true);
+    if (missions.size() != 1) {
+        report(fmt::format("{} GameManager components (one expected)", missions.size()));
+        if (missions.empty()) return;
+    }
+    const GameManager& mission = *missions.front();
+    if (int(mission.level_Data.size()) != kLevels)
+        report(fmt::format("level_Data holds {} records ({} expected)", mission.level_Data.size(), kLevels));
+    if (int(mission.Level_Holder.size()) != kLevels)
+        report(fmt::format("Level_Holder holds {} roots ({} expected)", mission.Level_Holder.size(), kLevels));
+    std::set<const GameObject*> seen;
+    for (const ObjectHandle& h : mission.Level_Holder)
+        if (const GameObject* root = h.Get(); root && !seen.insert(root).second)
+            report(fmt::format("root \"{}\" holds more than one level", root->Name()));
+    CheckSequencer(mission, report);
+    const size_t levels = std::min(mission.level_Data.size(), mission.Level_Holder.size());
+    for (size_t i = 0; i < levels; ++i) CheckLevel(int(i) + 1, mission, report);
+    CheckBodyPartLayers(world, report);
+}
+
+void CheckScene(const std::string& sceneName, const Report& report) {
+    if (!SceneManager::SceneExists(sceneName)) {
+        report(fmt::format("no scene \"{}\"", sceneName));
+        return;
+    }
+    Runtime scratch;
+    SceneLoader::LoadSceneFile(sceneName);  // a file it refuses is reported by the caller
+    CheckMission(scratch.GetWorld(), report);
+}
+
+}  // namespace sniper_content
+
+void RegisterSniperContentChecks() {
+    ContentChecks::Register("Sniper_Mode", [](const Report& report) { sniper_content::CheckScene("Sniper_Mode", report); });
+}

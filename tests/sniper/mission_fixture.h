@@ -1,0 +1,173 @@
+#pragma once
+// A mission scene built in code: a GameManager with its player, HUD, panels, tutorial prompts
+// and level roots, over a throw-away assets folder, data folder and settings store. Stepped at a
+// fixed 1/64 s, an exact binary fraction, so that whole seconds fall on frames.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Core.h"
+#include "engine/kit/FirstPersonPlayer.h"
+#include "engine/kit/KitHooks.h"
+#include "engine/scene/Assets.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/services/Analytics.h"
+#include "engine/store/Store.h"
+#include "engine/ui/Text.h"
+#include "game/cinematics/ActionCameraHost.h"
+#include "game/shared/CustomPrefs.h"
+#include "game/shared/EventHandler.h"
+#include "game/sniper/GameManager.h"
+#include "game/sniper/LevelData.h"
+#include "game/sniper/MissionAds.h"
+#include "game/sniper/ModeControllers.h"
+
+namespace mission_test {
+
+using namespace vantage;
+
+constexpr float kFrame = 1.0f / 64;
+constexpr int kFramesPerSecond = 64;
+
+struct MissionFixture : ::testing::Test {
+    std::filesystem::path dir;
+    Runtime runtime;
+    std::unique_ptr<Store> store;
+    std::vector<std::string> adRequests;
+
+    GameManager* mission = nullptr;
+    FirstPersonPlayer* player = nullptr;
+    GameObject* playerRoot = nullptr;
+
+    MissionFixture() {
+        EventHandler::ClearAllForTests();
+        KitHooks::Reset();
+        ModeControllers::ClearForTests();
+        Random::Seed(11);
+        Log::Clear();
+        Log::SetEchoToStderr(false);
+        dir = std::filesystem::temp_directory_path() /
+              ("vantage-mission-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir / "assets" / "templates");
+        std::filesystem::create_directories(dir / "data");
+        Assets::SetRoot(dir / "assets");
+        DataFolder::Set(dir / "data");
+        Templates::ClearCache();
+        store = std::make_unique<Store>(dir / "data" / "settings.db");
+        mission_ads::SetRequestListener([this](const std::string& r) { adRequests.push_back(r); });
+    }
+
+    ~MissionFixture() override {
+        world().Clear();
+        mission_ads::SetRequestListener({});
+        KitHooks::Reset();
+        ModeControllers::ClearForTests();
+        EventHandler::ClearAllForTests();
+        Templates::ClearCache();
+        store.reset();
+        Log::SetEchoToStderr(true);
+        std::filesystem::remove_all(dir);
+    }
+
+    World& world() { return runtime.GetWorld(); }
+
+    void WriteAsset(const std::string& relative, const std::string& text) {
+        std::filesystem::create_directories((dir / "assets" / relative).parent_path());
+        std::ofstream(dir / "assets" / relative) << text;
+    }
+
+    GameObject* Object(const std::string& name, Transform* parent = nullptr, bool active = true) {
+        GameObject* o = world().CreateObject(name, parent);
+        o->SetActive(active);
+        return o;
+    }
+    Ref<Text> Label(const std::string& name, Transform* parent) { return Object(name, parent)->AddComponent<Text>(); }
+
+    /// A mission of `levels` levels (each needing `enemyCount` kills) and `seconds` on the
+    /// clock; built in one batch so that its references are set before it wakes.
+    GameManager* MakeMission(int levels = 1, int enemyCount = 2, float seconds = 60) {
+        world().BeginBuild();
+        playerRoot = Object("PlayerRig");
+        player = Object("Player", &playerRoot->transform())->AddComponent<FirstPersonPlayer>();
+
+        GameObject* hud = Object("Hud");
+        GameObject* canvas = Object("Canvas");
+        GameObject* o = Object("GameManager");
+        mission = o->AddComponent<GameManager>();
+        mission->player_Object = playerRoot;
+        mission->_player = player;
+        mission->time_Counter = seconds;
+        mission->gameplay_Hud = hud;
+        mission->kills_Label = Label("KillsLabel", &hud->transform());
+        mission->timer_Label = Label("TimerLabel", &hud->transform());
+        auto panel = [&](const char* name) { return ObjectHandle(Object(name, &canvas->transform(), false)); };
+        mission->pause_Panel = panel("PausePanel");
+        mission->victory_Panel = panel("VictoryPanel");
+        mission->complete_Panel = panel("CompletePanel");
+        mission->allLevel_complete_Panel = panel("AllLevelsPanel");
+        mission->died_Panel = panel("DiedPanel");
+        mission->friendly_Kill_Panel = panel("FriendlyKillPanel");
+        mission->fail_Panel = panel("FailPanel");
+        mission->firendly_Kill_Label = Label("ReasonLabel", &mission->friendly_Kill_Panel->transform());
+        mission->reward_Label = Label("RewardLabel", &mission->complete_Panel->transform());
+
+        mission->tutorialPanel = Object("TutorialPanel", &hud->transform(), false);
+        for (int i = 0; i < 2; ++i) {
+            mission->fireButton.push_back(Object("FireButton" + std::to_string(i), &hud->transform()));
+            mission->fireGlow.push_back(Object("FireGlow" + std::to_string(i), &hud->transform(), false));
+            mission->zoomGlow.push_back(Object("ZoomGlow" + std::to_string(i), &hud->transform(), false));
+        }
+        mission->zoomButton = Object("ZoomButton", &hud->transform(), false);
+
+        for (int i = 0; i < levels; ++i) {
+            GameObject* root = Object("Level" + std::to_string(i + 1));
+            GameObject* spawn = Object("Spawn", &root->transform());
+            spawn->transform().SetPosition(Vec3(10.0f * float(i + 1), 5, -3));
+            root->AddComponent<LevelData>()->player_Spwan_Position = spawn;
+            mission->Level_Holder.push_back(root);
+            LevelDataManager record;
+            record.levelName = "Level " + std::to_string(i + 1);
+            record.enemyCount = enemyCount;
+            record.x_Angle_min = -40, record.x_Angle_max = 40, record.y_Angle_min = -30, record.y_Angle_max = 10;
+            record.view_angle_X = float(i), record.view_angle_Y = -5;
+            mission->level_Data.push_back(record);
+        }
+        world().EndBuild();
+        return mission;
+    }
+
+    // ---- stepping ----
+    void Frames(int n) { runtime.RunFrames(n, kFrame); }
+    /// Whole seconds of frames (at time scale 1, also of game time).
+    void Seconds(float s) { Frames(int(s * kFramesPerSecond + 0.5f)); }
+
+    // ---- reading ----
+    static bool Shown(const ObjectHandle& o) { return o.Get() && o->ActiveSelf(); }
+    static std::string TextOf(const Ref<Text>& label) { return label ? label->text : std::string("(no label)"); }
+    int Count(const std::string& request) const {
+        return int(std::count(adRequests.begin(), adRequests.end(), request));
+    }
+    int Interstitials() const { return Count("ShowInterstitial"); }
+    int Prefs(const std::string& key) const { return store->GetInt(key); }
+    void SetPrefs(const std::string& key, int value) { store->SetInt(key, value); }
+    std::vector<std::string> AnalyticsEvents() const {
+        std::vector<std::string> events;
+        std::ifstream in(Analytics::FilePath());
+        for (std::string line; std::getline(in, line);) events.push_back(nlohmann::json::parse(line).at("event"));
+        return events;
+    }
+    static int LogCount(const std::string& text) {
+        int n = 0;
+        for (const LogLine& l : Log::Lines()) n += l.text == text;
+        return n;
+    }
+};
+
+}  // namespace mission_test
