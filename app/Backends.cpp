@@ -7,6 +7,15 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/System.h"
 
+#ifdef VANTAGE_HAS_PHYSICS
+#include "engine/physics/PhysicsSystem.h"
+#endif
+#ifdef VANTAGE_HAS_SERVICES
+#include <chrono>
+
+#include "engine/services/Platform.h"
+#include "engine/services/Task.h"
+#endif
 #ifdef VANTAGE_HAS_RENDER
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
@@ -43,9 +52,28 @@ public:
 #endif
         if (Runtime* r = Runtime::Current())
             for (System* s : systems_) r->RemoveSystem(s);
+#ifdef VANTAGE_HAS_SERVICES
+        // A remote fetch still under way must not outlive the program's state.
+        Task::WaitForWorkers(std::chrono::seconds(6));
+        if (headless_) Platform::SetLauncher(nullptr);
+#endif
     }
 
     bool Start(const Options& options, std::string& error) {
+#ifdef VANTAGE_HAS_SERVICES
+        // Headless runs (tests, scripts) must not open a browser: links are logged instead.
+        if (headless_)
+            Platform::SetLauncher([](const std::vector<std::string>& argv) {
+                std::string line;
+                for (const auto& a : argv) line += (line.empty() ? "" : " ") + a;
+                Log::Messagef("headless: not starting \"{}\"", line);
+                return true;
+            });
+#endif
+#ifdef VANTAGE_HAS_PHYSICS
+        physics_ = std::make_unique<PhysicsSystem>();
+        Add(physics_.get());
+#endif
 #ifdef VANTAGE_HAS_INPUT
         input_ = std::make_unique<InputSystem>();
         Add(input_.get());
@@ -57,6 +85,8 @@ public:
         window.fullscreen = options.fullscreen;
         render_ = CreateRenderSystem(headless_, window, &error);
         if (!render_) return false;
+        // Screenshots read the picture back every frame, so only when one may be asked for.
+        render_->KeepLastFrame(!options.screenshot.empty() || !options.script.empty());
         Add(render_.get());
 #ifdef VANTAGE_HAS_INPUT
         input_->SetScreenSize(options.width, options.height);
@@ -115,6 +145,9 @@ private:
     }
     bool headless_;
     std::vector<System*> systems_;
+#ifdef VANTAGE_HAS_PHYSICS
+    std::unique_ptr<PhysicsSystem> physics_;
+#endif
 #ifdef VANTAGE_HAS_INPUT
     std::unique_ptr<InputSystem> input_;
     std::unique_ptr<SdlInputSource> sdlInput_;

@@ -22,5 +22,8 @@ public:
 
 /// Registers the scene-file types of every module.
 void RegisterAllTypes();
+/// Reads the content every scene relies on (the weapons file) and installs the game's hooks
+/// into the engine. False with the reason for content the game refuses.
+bool LoadSharedContent(std::string& error);
 
 }  // namespace vantage::app

@@ -18,6 +18,9 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr const char* kFirstScene = "Splash";
+// Objects that live for the whole run (remote configuration, the ad orchestrator), built before
+// any scene when the first scene does not carry them itself.
+constexpr const char* kServicesScene = "Services";
 }
 
 Game::Game(Options options) : options_(std::move(options)) {}
@@ -40,6 +43,7 @@ bool Game::SetUp(std::string& error) {
     if (options_.seed) Random::Seed(*options_.seed);
     if (options_.frameTime) frameTime_ = *options_.frameTime;
     RegisterAllTypes();
+    if (!LoadSharedContent(error)) return false;
 
     store_ = std::make_unique<Store>(data / "settings.db");
     runtime_.AddSystem(store_.get());
@@ -144,6 +148,10 @@ int Game::Run() {
         }
         ApplyPrefs();
         try {
+            if (first != kFirstScene && SceneManager::SceneExists(kServicesScene)) {
+                scenes_.LoadSceneNow(kServicesScene);
+                Step();  // they start before the first scene replaces their scene
+            }
             scenes_.LoadSceneNow(first);
         } catch (const ContentError& e) {
             std::cerr << "vantage: " << e.what() << "\n";

@@ -221,6 +221,20 @@ void AddCoreSteps(ScriptRunner& r) {
         if (out.kind == Outcome::CheckFailed) out.message = "\"" + path + "\" " + out.message;
         return out;
     }});
+    r.AddCommand("expect-position", {4, 4, "expect-position PATH x|y|z <|>|= VALUE", [](Game&, const ScriptStep& s) {
+        GameObject* o = FindObject(s.args[0]);
+        if (!o) return Failed("no object at \"" + s.args[0] + "\"");
+        const std::string& axis = s.args[1];
+        const std::string& op = s.args[2];
+        float want;
+        if ((axis != "x" && axis != "y" && axis != "z") || (op != "<" && op != ">" && op != "=") ||
+            !ParseFloat(s.args[3], want))
+            return Bad("expected an axis x, y or z, an operator <, > or = and a number");
+        const Vec3 p = o->transform().Position();
+        const float got = axis == "x" ? p.x : axis == "y" ? p.y : p.z;
+        const bool holds = op == "<" ? got < want : op == ">" ? got > want : std::fabs(got - want) <= 1e-3f;
+        return holds ? Ok() : Failed("its " + axis + " is " + std::to_string(got));
+    }});
     r.AddCommand("expect-exists", {1, 1, "expect-exists PATH", [](Game&, const ScriptStep& s) {
         return FindObject(s.args[0]) ? Ok() : Failed("no object at \"" + s.args[0] + "\"");
     }});
@@ -269,6 +283,7 @@ void AddCoreSteps(ScriptRunner& r) {
     }});
     AddWidgetSteps(r);
     AddInputSteps(r);
+    AddKitSteps(r);
 }
 
 }  // namespace vantage::app

@@ -11,6 +11,8 @@ void AddCoreSteps(ScriptRunner& runner);
 void AddWidgetSteps(ScriptRunner& runner);
 /// Keys, look motion, gamepad triggers and taps through the scripted input device.
 void AddInputSteps(ScriptRunner& runner);
+/// Aiming, firing, the scope and reloading through the first-person kit.
+void AddKitSteps(ScriptRunner& runner);
 
 /// Compares a value read back from a field with the expected JSON; numbers within 1e-4.
 bool JsonMatches(const nlohmann::json& actual, const nlohmann::json& expected);

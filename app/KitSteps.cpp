@@ -1,0 +1,51 @@
+#include "app/Game.h"
+#include "app/ScriptSteps.h"
+
+#ifdef VANTAGE_HAS_KIT
+#include "engine/kit/KitScripting.h"
+#endif
+
+namespace vantage::app {
+
+using Outcome = ScriptRunner::Outcome;
+
+void AddKitSteps(ScriptRunner& r) {
+#ifdef VANTAGE_HAS_KIT
+    // What the player could not do (aim outside the limits, fire without ammunition) fails the
+    // check, like a widget a player could not reach.
+    auto result = [](const KitStepResult& k) -> Outcome {
+        if (k.ok) return {};
+        return {Outcome::CheckFailed, k.message};
+    };
+    r.AddCommand("aim", {1, 1, "aim PATH", [result](Game&, const ScriptStep& s) { return result(kit_script::AimAt(s.args[0])); }});
+    r.AddCommand("fire", {0, 0, "fire", [result](Game& g, const ScriptStep&) {
+        Outcome out = result(kit_script::Fire());
+        if (out.kind == Outcome::Ok) g.Step();  // the shot's hits and effects land in this frame
+        return out;
+    }});
+    r.AddCommand("zoom", {1, 1, "zoom on|off", [result](Game&, const ScriptStep& s) -> Outcome {
+        if (s.args[0] != "on" && s.args[0] != "off") return {Outcome::BadStep, "zoom on or zoom off"};
+        return result(kit_script::SetZoom(s.args[0] == "on"));
+    }});
+    r.AddCommand("reload", {0, 0, "reload", [result](Game&, const ScriptStep&) { return result(kit_script::Reload()); }});
+    r.AddCommand("hold-fire", {1, 1, "hold-fire FRAMES", [result](Game& g, const ScriptStep& s) -> Outcome {
+        int frames = 0;
+        try {
+            frames = std::stoi(s.args[0]);
+        } catch (...) {
+        }
+        if (frames <= 0) return {Outcome::BadStep, "not a frame count"};
+        Outcome out = result(kit_script::HoldFire(frames));
+        if (out.kind != Outcome::Ok) return out;
+        for (int i = 0; i < frames; ++i) g.Step();
+        return out;
+    }});
+    r.AddCommand("expect-hit", {1, 1, "expect-hit PATH", [result](Game&, const ScriptStep& s) {
+        return result(kit_script::ExpectLastHit(s.args[0]));
+    }});
+#else
+    (void)r;
+#endif
+}
+
+}  // namespace vantage::app
