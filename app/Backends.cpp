@@ -10,6 +10,12 @@
 #ifdef VANTAGE_HAS_PHYSICS
 #include "engine/physics/PhysicsSystem.h"
 #endif
+#ifdef VANTAGE_HAS_ANIM
+#include "engine/anim/AnimationSystem.h"
+#endif
+#ifdef VANTAGE_HAS_CAMRIG
+#include "engine/camrig/CameraRigSystem.h"
+#endif
 #ifdef VANTAGE_HAS_SERVICES
 #include <chrono>
 
@@ -73,6 +79,14 @@ public:
 #ifdef VANTAGE_HAS_PHYSICS
         physics_ = std::make_unique<PhysicsSystem>();
         Add(physics_.get());
+#endif
+#ifdef VANTAGE_HAS_CAMRIG
+        camrig_ = std::make_unique<CameraRigSystem>();
+        Add(camrig_.get());
+#endif
+#ifdef VANTAGE_HAS_ANIM
+        anim_ = std::make_unique<AnimationSystem>();
+        Add(anim_.get());
 #endif
 #ifdef VANTAGE_HAS_INPUT
         input_ = std::make_unique<InputSystem>();
@@ -147,6 +161,12 @@ private:
     std::vector<System*> systems_;
 #ifdef VANTAGE_HAS_PHYSICS
     std::unique_ptr<PhysicsSystem> physics_;
+#endif
+#ifdef VANTAGE_HAS_CAMRIG
+    std::unique_ptr<CameraRigSystem> camrig_;
+#endif
+#ifdef VANTAGE_HAS_ANIM
+    std::unique_ptr<AnimationSystem> anim_;
 #endif
 #ifdef VANTAGE_HAS_INPUT
     std::unique_ptr<InputSystem> input_;

@@ -13,6 +13,12 @@
 #ifdef VANTAGE_HAS_PHYSICS
 #include "engine/physics/Physics.h"
 #endif
+#ifdef VANTAGE_HAS_ANIM
+#include "engine/anim/AnimTypes.h"
+#endif
+#ifdef VANTAGE_HAS_CAMRIG
+#include "engine/camrig/CamrigTypes.h"
+#endif
 #ifdef VANTAGE_HAS_KIT
 #include "engine/kit/KitTypes.h"
 #include "engine/kit/WeaponCatalog.h"
@@ -22,6 +28,17 @@
 #endif
 #ifdef VANTAGE_HAS_GAME_ADS
 #include "game/ads/AdsTypes.h"
+#endif
+#ifdef VANTAGE_HAS_GAME_CINEMATICS
+#include "game/cinematics/CinematicsTypes.h"
+#endif
+#ifdef VANTAGE_HAS_GAME_SNIPER
+#include "game/sniper/EnemyTypes.h"
+#include "game/sniper/PlayerWeaponHooks.h"
+#include "game/sniper/SniperTypes.h"
+#endif
+#ifdef VANTAGE_HAS_GAME_FRONTEND
+#include "game/frontend/FrontendTypes.h"
 #endif
 
 namespace vantage::app {
@@ -40,6 +57,13 @@ void RegisterAllTypes() {
 #ifdef VANTAGE_HAS_PHYSICS
     RegisterPhysicsTypes();
 #endif
+#ifdef VANTAGE_HAS_ANIM
+    RegisterAnimTypes();
+    RegisterAnimContentChecks();
+#endif
+#ifdef VANTAGE_HAS_CAMRIG
+    RegisterCamrigTypes();
+#endif
 #ifdef VANTAGE_HAS_KIT
     RegisterKitTypes();
 #endif
@@ -48,6 +72,16 @@ void RegisterAllTypes() {
 #endif
 #ifdef VANTAGE_HAS_GAME_ADS
     RegisterAdsTypes();
+#endif
+#ifdef VANTAGE_HAS_GAME_CINEMATICS
+    RegisterCinematicsTypes();
+#endif
+#ifdef VANTAGE_HAS_GAME_SNIPER
+    RegisterSniperTypes();
+    RegisterEnemyTypes();
+#endif
+#ifdef VANTAGE_HAS_GAME_FRONTEND
+    RegisterFrontendTypes();
 #endif
 }
 
@@ -59,6 +93,9 @@ bool LoadSharedContent(std::string& error) {
         error = e.what();
         return false;
     }
+#endif
+#ifdef VANTAGE_HAS_GAME_SNIPER
+    InstallPlayerWeaponHooks();
 #endif
     (void)error;
     return true;
