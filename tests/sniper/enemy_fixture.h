@@ -81,6 +81,7 @@ inline std::shared_ptr<const AnimatorController> TriggerNamedController() {
 
 struct SniperFixture : ::testing::Test {
     std::filesystem::path assets;
+    std::filesystem::path shippedAssets = Assets::Root();
     Runtime runtime;
     GameObject* missionObject = nullptr;
     GameManager* mission = nullptr;
@@ -113,6 +114,7 @@ struct SniperFixture : ::testing::Test {
         EventHandler::ClearAllForTests();
         Templates::ClearCache();
         Log::SetEchoToStderr(true);
+        Assets::SetRoot(shippedAssets);
         std::filesystem::remove_all(assets);
     }
 

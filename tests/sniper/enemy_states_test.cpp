@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 
+#include "engine/anim/AnimatorController.h"
 #include "game/sniper/AnimationTriggers.h"
 #include "tests/sniper/enemy_fixture.h"
 
@@ -154,6 +155,26 @@ TEST(EnemyTriggerNames, ListHoldsExactlyTheTriggersTheEnemyStatesSet) {
     std::set<std::string> listed(AnimationTriggers::kEnemyTriggers.begin(), AnimationTriggers::kEnemyTriggers.end());
     EXPECT_EQ(listed, fromStates);
     EXPECT_EQ(listed.size(), AnimationTriggers::kEnemyTriggers.size()) << "a name is listed twice";
+}
+
+TEST(EnemyTriggerNames, TheShippedControllersKnowEveryTrigger) {
+    struct Case {
+        const char* controller;
+        const std::string_view* names;
+        size_t count;
+    };
+    const Case cases[] = {
+        {"anim/controllers/Enemy.json", AnimationTriggers::kEnemyTriggers.data(), AnimationTriggers::kEnemyTriggers.size()},
+        {"anim/controllers/Civilian.json", AnimationTriggers::kCivilianTriggers.data(),
+         AnimationTriggers::kCivilianTriggers.size()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.controller);
+        std::string error;
+        std::shared_ptr<const AnimatorController> controller = AnimatorControllers::Load(c.controller, error);
+        ASSERT_NE(controller, nullptr) << error;
+        for (size_t i = 0; i < c.count; ++i) EXPECT_TRUE(controller->HasTrigger(std::string(c.names[i]))) << c.names[i];
+    }
 }
 
 }  // namespace
