@@ -1,5 +1,8 @@
 #include "app/Backends.h"
+#include "engine/scene/Assets.h"
 #include "engine/scene/BuiltinComponents.h"
+
+#include <filesystem>
 
 #ifdef VANTAGE_HAS_RENDER
 #include "engine/render/RenderTypes.h"
@@ -87,11 +90,15 @@ void RegisterAllTypes() {
 
 bool LoadSharedContent(std::string& error) {
 #ifdef VANTAGE_HAS_KIT
-    try {
-        WeaponCatalog::Load();
-    } catch (const ContentError& e) {
-        error = e.what();
-        return false;
+    // A content folder without weapons (a test fixture) simply has none; a broken file is refused.
+    std::error_code ec;
+    if (std::filesystem::exists(Assets::Path(WeaponCatalog::kFile), ec)) {
+        try {
+            WeaponCatalog::Load();
+        } catch (const ContentError& e) {
+            error = e.what();
+            return false;
+        }
     }
 #endif
 #ifdef VANTAGE_HAS_GAME_SNIPER
