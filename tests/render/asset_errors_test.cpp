@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <unistd.h>
 #include <fstream>
 
 #include "RenderFixture.h"
@@ -17,7 +18,10 @@ namespace {
 
 class TextureFilesTest : public RenderFixture {
 protected:
-    TextureFilesTest() : root(std::filesystem::temp_directory_path() / "vantage_texture_test") {
+    // One folder per process: CTest runs the cases of this file side by side.
+    TextureFilesTest()
+        : root(std::filesystem::temp_directory_path() /
+               ("vantage_texture_test_" + std::to_string(::getpid()))) {
         previousRoot = Assets::Root();
         std::filesystem::remove_all(root);
         std::filesystem::create_directories(root / "textures");
