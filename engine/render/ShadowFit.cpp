@@ -11,11 +11,8 @@ constexpr float kPullBack = 200;
 }
 
 Mat4 FitSunShadow(const ShadowView& v) {
-    const float d = std::max(1.0f, std::min(v.shadowDistance, v.farClip));
-    const float tanY = std::tan(glm::radians(std::clamp(v.fieldOfView, 1.0f, 170.0f)) * 0.5f);
-    const float w = d * tanY * v.aspect, h = d * tanY;
-    const Vec3 centre = v.cameraPosition + math::SafeNormalize(v.cameraForward) * (d * 0.5f);
-    const float radius = std::ceil(std::sqrt(d * d * 0.25f + w * w + h * h));
+    const float radius = std::ceil(std::max(1.0f, std::min(v.shadowDistance, v.farClip)));
+    const Vec3 centre = v.cameraPosition;
 
     Vec3 dir = math::SafeNormalize(v.sunDirection);
     if (glm::length(dir) < 0.5f) dir = {0, -1, 0};
@@ -27,6 +24,7 @@ Mat4 FitSunShadow(const ShadowView& v) {
     const float texel = 2 * radius / float(std::max(1, v.resolution));
     c.x = std::floor(c.x / texel) * texel;
     c.y = std::floor(c.y / texel) * texel;
+    c.z = std::floor(c.z);  // depth needs no precision here; whole units keep the box still
 
     const Mat4 view = glm::translate(Mat4(1), -Vec3(c.x, c.y, c.z - radius - kPullBack)) * glm::mat4_cast(toLight);
     const Mat4 proj = glm::orthoLH_NO(-radius, radius, -radius, radius, 0.0f, 2 * radius + kPullBack);

@@ -92,6 +92,8 @@ void ViewBuilder::MakeBatches(std::vector<Item>& items, DrawList& out) {
                std::tie(b.unlit, b.meshId, b.subMesh, b.texture, b.distance);
     });
     std::stable_sort(opaqueEnd, items.end(), [](const Item& a, const Item& b) { return a.distance > b.distance; });
+    const size_t firstBatch = out.batches.size();
+    nearest_.clear();
     for (const Item& i : items) {
         out.instances.push_back(i.instance);
         DrawBatch* last = out.batches.empty() ? nullptr : &out.batches.back();
@@ -102,7 +104,18 @@ void ViewBuilder::MakeBatches(std::vector<Item>& items, DrawList& out) {
         }
         out.batches.push_back({i.mesh, i.subMesh, i.texture, i.unlit, i.transparent,
                                uint32_t(out.instances.size() - 1), 1});
+        nearest_.push_back(i.distance);
     }
+    // Opaque batches near to far by their nearest instance: the street's houses before the
+    // ground they stand on, so the hidden ground is never shaded.
+    const size_t opaqueBatches = size_t(std::count_if(out.batches.begin() + long(firstBatch), out.batches.end(),
+                                                      [](const DrawBatch& b) { return !b.transparent; }));
+    order_.resize(opaqueBatches);
+    for (size_t k = 0; k < opaqueBatches; ++k) order_[k] = k;
+    std::stable_sort(order_.begin(), order_.end(), [&](size_t a, size_t b) { return nearest_[a] < nearest_[b]; });
+    sorted_.clear();
+    for (size_t k : order_) sorted_.push_back(out.batches[firstBatch + k]);
+    std::copy(sorted_.begin(), sorted_.end(), out.batches.begin() + long(firstBatch));
 }
 
 void ViewBuilder::Build(Camera& camera, World& world, const QualityLevel& quality, float aspect, ViewData& out,
@@ -134,9 +147,8 @@ void ViewBuilder::Build(Camera& camera, World& world, const QualityLevel& qualit
         out.sun.shadowResolution = quality.shadowResolution;
         out.sun.softShadows = quality.softShadows;
         if (out.sun.shadows)
-            out.sun.lightViewProjection = FitSunShadow({camPos, ct.Forward(), camera.fieldOfView, aspect,
-                                                        camera.farClip, quality.shadowDistance, out.sun.direction,
-                                                        quality.shadowResolution});
+            out.sun.lightViewProjection = FitSunShadow(
+                {camPos, camera.farClip, quality.shadowDistance, out.sun.direction, quality.shadowResolution});
     }
 
     const Frustum frustum = Frustum::FromViewProjection(out.viewProjection);

@@ -35,12 +35,15 @@ private:
 
     void Collect(Renderer& r, const Quat& cameraRotation, const Vec3& cameraPosition, bool forShadows,
                  std::vector<Item>& items, DrawList& skinnedOut);
-    static void MakeBatches(std::vector<Item>& items, DrawList& out);
+    void MakeBatches(std::vector<Item>& items, DrawList& out);
     bool MeshUsable(const Mesh& mesh);
 
     std::vector<Item> items_;
     std::vector<Item> casterItems_;
     std::vector<Mat4> palette_;
+    std::vector<float> nearest_;  // per batch being made: its nearest instance's distance
+    std::vector<size_t> order_;
+    std::vector<DrawBatch> sorted_;
     std::unordered_map<uint64_t, uint64_t> checkedMeshes_;  // mesh id → revision found valid
     std::unordered_map<uint64_t, uint64_t> reportedMeshes_;  // mesh id → revision reported broken
 };

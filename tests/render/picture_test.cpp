@@ -189,6 +189,29 @@ TEST_F(PictureTest, ShadowsFollowTheQualityLevelAtOnce) {
     }
 }
 
+TEST_F(PictureTest, AShadowMovesWithItsCasterAndNotWithATurningCamera) {
+    // The shadow map is kept while nothing moves; moving a caster must redraw it.
+    QualitySettings::SetQualityLevel(1);
+    const Vec3 sunDir = Light::Sun()->Direction();
+    const Vec3 along = math::SafeNormalize({sunDir.x, 0, sunDir.z});
+    int sx, sy, lx, ly;
+    ScreenOf(Vec3(-5, 0, 4) + along * 2.0f, sx, sy);
+    ScreenOf(Vec3(-5, 0, 4) - along * 2.0f, lx, ly);
+    auto shade = [&](const Image& im) { return Average(im, sx - 2, sy - 2, sx + 3, sy + 3).Luma(); };
+    auto sun = [&](const Image& im) { return Average(im, lx - 2, ly - 2, lx + 3, ly + 3).Luma(); };
+    Image im = Shoot("moved_before");
+    EXPECT_LT(shade(im), sun(im) * 0.8f);
+    GameObject* tower = runtime.GetWorld().Find("Tower");
+    tower->transform().SetPosition({-40, 2, 4});
+    im = Shoot("moved_away");
+    EXPECT_NEAR(shade(im), sun(im), 0.08f) << "the old shadow is gone";
+    tower->transform().SetPosition({-5, 2, 4});
+    camera->transform().SetEulerAngles({8, 1, 0});
+    camera->transform().SetEulerAngles({8, 0, 0});
+    im = Shoot("moved_back");
+    EXPECT_LT(shade(im), sun(im) * 0.8f);
+}
+
 TEST_F(PictureTest, OverlaysDrawIntoTheSavedFrameInOrder) {
     std::vector<int> order;
     int seenWidth = 0, seenHeight = 0;

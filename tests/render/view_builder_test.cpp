@@ -89,11 +89,9 @@ TEST_F(ViewBuilderTest, ShadowCastersOnlyWithASunAndAQualityLevelThatHasShadows)
     EXPECT_EQ(v.casters.instances.size(), 2u);
 }
 
-TEST(ShadowFitTest, TheViewNearTheCameraAndTallCastersFitTheMap) {
+TEST(ShadowFitTest, EverythingWithinTheShadowDistanceOfTheCameraFitsTheMap) {
     ShadowView s;
     s.cameraPosition = {10, 2, -5};
-    s.cameraForward = math::SafeNormalize({1, 0, 1});
-    s.aspect = 16.0f / 9.0f;
     s.shadowDistance = 50;
     s.sunDirection = math::SafeNormalize({0.3f, -1, 0.4f});
     const Mat4 m = FitSunShadow(s);
@@ -101,10 +99,14 @@ TEST(ShadowFitTest, TheViewNearTheCameraAndTallCastersFitTheMap) {
         const Vec4 c = m * Vec4(p, 1);
         return std::abs(c.x / c.w) <= 1 && std::abs(c.y / c.w) <= 1 && std::abs(c.z / c.w) <= 1;
     };
-    EXPECT_TRUE(inside(s.cameraPosition + s.cameraForward * 1.0f));
-    EXPECT_TRUE(inside(s.cameraPosition + s.cameraForward * 45.0f));
-    EXPECT_TRUE(inside(s.cameraPosition + s.cameraForward * 20.0f - s.sunDirection * 120.0f)) << "a tall building";
-    EXPECT_FALSE(inside(s.cameraPosition + s.cameraForward * 200.0f));
+    for (const Vec3& dir : {Vec3(1, 0, 0), Vec3(0, 0, 1), Vec3(-0.7f, 0, -0.7f), Vec3(0, -0.1f, 1)})
+        EXPECT_TRUE(inside(s.cameraPosition + dir * 45.0f)) << dir.x << " " << dir.z;
+    EXPECT_TRUE(inside(s.cameraPosition + Vec3(20, 0, 20) - s.sunDirection * 120.0f)) << "a tall building";
+    EXPECT_FALSE(inside(s.cameraPosition + Vec3(0, 0, 200)));
+    // Moving less than a texel keeps the same map; the box only jumps by whole texels.
+    ShadowView nudged = s;
+    nudged.cameraPosition += Vec3(0.01f, 0, 0);
+    EXPECT_EQ(FitSunShadow(nudged), m);
 }
 
 TEST_F(ViewBuilderTest, OwnMaterialInstanceChangesOnlyItsRenderer) {

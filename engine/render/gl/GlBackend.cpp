@@ -1,6 +1,7 @@
 #include "engine/render/gl/GlBackend.h"
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -192,11 +193,59 @@ void GlBackend::DrawList(const vantage::DrawList& list, const ViewData& view, bo
     glBindVertexArray(0);
 }
 
+namespace {
+
+template <typename T>
+bool SameBytes(const std::vector<T>& a, const std::vector<T>& b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0);
+}
+
+bool SameBatch(const DrawBatch& a, const DrawBatch& b) {
+    return a.mesh == b.mesh && a.subMesh == b.subMesh && a.firstInstance == b.firstInstance &&
+           a.instanceCount == b.instanceCount;
+}
+
+bool SameSkinned(const SkinnedDraw& a, const SkinnedDraw& b) {
+    return a.mesh == b.mesh && a.subMesh == b.subMesh && a.firstBone == b.firstBone && a.boneCount == b.boneCount;
+}
+
+}  // namespace
+
+bool GlBackend::ShadowMapHolds(const ViewData& view) const {
+    const ShadowSource& s = shadowSource_;
+    const vantage::DrawList& c = view.casters;
+    if (!s.valid || s.resolution != shadow_.Size() || s.light != view.sun.lightViewProjection ||
+        s.batches.size() != c.batches.size() || s.skinned.size() != c.skinned.size() ||
+        !SameBytes(s.instances, c.instances) || !SameBytes(s.palette, c.bonePalette))
+        return false;
+    for (size_t i = 0; i < c.batches.size(); ++i)
+        if (!SameBatch(s.batches[i], c.batches[i]) || s.revisions[i] != c.batches[i].mesh->Revision()) return false;
+    for (size_t i = 0; i < c.skinned.size(); ++i)
+        if (!SameSkinned(s.skinned[i], c.skinned[i])) return false;
+    return true;
+}
+
+void GlBackend::RememberShadowMap(const ViewData& view) {
+    ShadowSource& s = shadowSource_;
+    s.valid = true;
+    s.light = view.sun.lightViewProjection;
+    s.resolution = shadow_.Size();
+    s.instances = view.casters.instances;
+    s.batches = view.casters.batches;
+    s.revisions.clear();
+    for (const DrawBatch& b : s.batches) s.revisions.push_back(b.mesh->Revision());
+    s.skinned = view.casters.skinned;
+    s.palette = view.casters.bonePalette;
+}
+
 void GlBackend::DrawShadowMap(const ViewData& view) {
     if (!shadow_.Ensure(view.sun.shadowResolution)) {
         Log::Warning("the driver refused a shadow map; drawing without shadows");
+        shadowSource_.valid = false;
         return;
     }
+    if (ShadowMapHolds(view)) return;
+    RememberShadowMap(view);
     glBindFramebuffer(GL_FRAMEBUFFER, shadow_.Framebuffer());
     glViewport(0, 0, shadow_.Size(), shadow_.Size());
     glDepthMask(GL_TRUE);

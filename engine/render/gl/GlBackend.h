@@ -39,6 +39,9 @@ private:
     bool Init(std::string& error);
     Program* Variant(uint32_t flags);
     void DrawShadowMap(const ViewData& view);
+    /// The shadow map already holds exactly these casters seen from this sun box.
+    bool ShadowMapHolds(const ViewData& view) const;
+    void RememberShadowMap(const ViewData& view);
     void DrawSky(const ViewData& view);
     /// `pass` picks which batches: 0 opaque, 1 transparent.
     void DrawList(const DrawList& list, const ViewData& view, bool depthOnly, int pass);
@@ -66,6 +69,17 @@ private:
     bool keepLastFrame_ = false;
     Image lastFrame_;  // rows bottom to top, as GL reads them
     std::shared_ptr<Mesh> skyDome_;
+    // What the shadow map was last drawn from; a still scene skips redrawing it.
+    struct ShadowSource {
+        bool valid = false;
+        Mat4 light{1};
+        int resolution = 0;
+        std::vector<InstanceData> instances;
+        std::vector<DrawBatch> batches;
+        std::vector<uint64_t> revisions;  // of each batch's mesh
+        std::vector<SkinnedDraw> skinned;
+        std::vector<Mat4> palette;
+    } shadowSource_;
     int64_t frame_ = 0;
     std::string variantError_;
 };

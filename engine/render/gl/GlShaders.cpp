@@ -46,7 +46,9 @@ uniform float uFogDensity;
 uniform vec3 uFogColor;
 
 out vec4 vLit;   // rgb: colour × (ambient [+ sun when there is no shadow map]) × fog; a: alpha
-out vec3 vFog;   // fog colour × (1 - fog factor)
+#ifdef TEXTURED
+out vec3 vFog;   // fog colour × (1 - fog factor); untextured surfaces have it in vLit
+#endif
 #ifdef SHADOWS
 out vec3 vSun;   // colour × sun × fog, for the parts the shadow map lets through
 out vec3 vShadowPosition;
@@ -73,7 +75,9 @@ void main() {
 #ifndef DEPTH_ONLY
 #ifdef UNLIT
     vLit = color;
+#ifdef TEXTURED
     vFog = vec3(0.0);
+#endif
 #else
     // Inverse transpose keeps normals right under non-uniform scale (stretched buildings).
     vec3 n = normalize(transpose(inverse(mat3(model))) * aNormal);
@@ -90,7 +94,11 @@ void main() {
 #else
     vLit = vec4(color.rgb * (ambient + sun) * fog, color.a);
 #endif
+#ifdef TEXTURED
     vFog = uFogColor * (1.0 - fog);
+#else
+    vLit.rgb += uFogColor * (1.0 - fog);
+#endif
 #endif
 #ifdef TEXTURED
     vUv = aUv;
@@ -105,7 +113,9 @@ out vec4 fragColor;
 void main() { fragColor = vec4(1.0); }
 #else
 in vec4 vLit;
+#ifdef TEXTURED
 in vec3 vFog;
+#endif
 #ifdef SHADOWS
 in vec3 vSun;
 in vec3 vShadowPosition;
@@ -122,19 +132,21 @@ void main() {
 #ifdef SHADOWS
     // Beyond the map the border (depth 1) and the clamped reference leave the sun on.
     vec3 p = vec3(vShadowPosition.xy, min(vShadowPosition.z - 0.0006, 1.0));
+    {
 #ifdef SOFT_SHADOWS
-    float t = uShadowTexel * 0.75;
-    float lit = 0.5 * (texture(uShadowMap, p + vec3(-t, -t, 0.0)) + texture(uShadowMap, p + vec3(t, t, 0.0)));
+        float t = uShadowTexel * 0.75;
+        float lit = 0.5 * (texture(uShadowMap, p + vec3(-t, -t, 0.0)) + texture(uShadowMap, p + vec3(t, t, 0.0)));
 #else
-    float lit = texture(uShadowMap, p);
+        float lit = texture(uShadowMap, p);
 #endif
-    rgb += vSun * lit;
+        rgb += vSun * lit;
+    }
 #endif
 #ifdef TEXTURED
     vec4 t = texture(uTexture, vUv);
     fragColor = vec4(t.rgb * rgb + vFog, t.a * vLit.a);
 #else
-    fragColor = vec4(rgb + vFog, vLit.a);
+    fragColor = vec4(rgb, vLit.a);
 #endif
 }
 #endif
