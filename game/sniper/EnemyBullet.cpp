@@ -4,7 +4,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/kit/FirstPersonPlayer.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/shared/EventHandler.h"
 
@@ -25,11 +25,30 @@ void EnemyBullet::GetTarget(Vec3 dir, Transform* firePoint, float damage) {
 void EnemyBullet::Start() { rb_bullet = GetComponent<Rigidbody>(); }
 
 void EnemyBullet::Update() {
-    if (!isMove) return;
-    transform().SetPosition(math::MoveTowards(transform().Position(), target_Pos, moveSpeed * Time::DeltaTime()));
+    if (!isMove || IsDestroying()) return;
+    const Vec3 from = transform().Position();
+    const Vec3 to = math::MoveTowards(from, target_Pos, moveSpeed * Time::DeltaTime());
+    transform().SetPosition(to);
+    // A bullet covers several units a frame, more than a body is wide: what its path crossed
+    // this frame counts as entered, not only what it overlaps at the end of the frame.
+    if (Collider* crossed = FirstColliderCrossed(from, to)) Meet(*crossed);
 }
 
-void EnemyBullet::OnTriggerEnter(Collider& other) {
+Collider* EnemyBullet::FirstColliderCrossed(const Vec3& from, const Vec3& to) const {
+    const float length = math::Distance(from, to);
+    if (length <= 0) return nullptr;
+    for (const RaycastHit& hit : Physics::RaycastAll(from, (to - from) / length, length, layers::kAll,
+                                                     QueryTriggerInteraction::Collide)) {
+        Collider* c = hit.collider.Get();
+        if (c && &c->gameObject() != &gameObject()) return c;
+    }
+    return nullptr;
+}
+
+void EnemyBullet::OnTriggerEnter(Collider& other) { Meet(other); }
+
+void EnemyBullet::Meet(Collider& other) {
+    if (IsDestroying() || gameObject().IsDestroying()) return;  // met something already
     if (other.gameObject().Layer() == FirstPersonPlayer::kPlayerLayer) EventHandler::playerHit.Raise(damage_Count);
     Runtime::Get().GetWorld().Destroy(&gameObject());
 }

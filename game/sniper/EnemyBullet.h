@@ -1,6 +1,7 @@
 #pragma once
 // The visible bullet an armed enemy fires: flies straight to its aim point at `moveSpeed` world
-// units per second of scaled time and hurts the player when it touches the player's body.
+// units per second of scaled time and hurts the player when it touches the player's body. Its
+// contacts are what its path crosses each frame as well as what enters its trigger.
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
@@ -26,4 +27,9 @@ public:
     void Update() override;
     void OnTriggerEnter(vantage::Collider& other) override;
     void OnBecameInvisible() override;
+
+private:
+    vantage::Collider* FirstColliderCrossed(const vantage::Vec3& from, const vantage::Vec3& to) const;
+    /// The bullet's contact with `other`: the player is hurt, the bullet is gone either way.
+    void Meet(vantage::Collider& other);
 };
