@@ -123,12 +123,40 @@ void BuildCity(World& w) {
     }
 }
 
-void BM_Frame(benchmark::State& state, bool city) {
+/// 1000 unit boxes on a 40 × 25 grid, three units apart, with sun, sky and ground: many small
+/// objects rather than a screen full of walls.
+void BuildGrid(World& w) {
+    GameObject* cam = w.CreateObject("Main Camera");
+    cam->transform().SetPosition({0, 12, -20});
+    cam->transform().SetEulerAngles({25, 0, 0});
+    cam->AddComponent<Camera>()->farClip = 300;
+    GameObject* sun = w.CreateObject("Sun");
+    sun->transform().SetEulerAngles({45, 35, 0});
+    sun->AddComponent<Light>();
+    GameObject* ground = w.CreateObject("Ground");
+    ground->transform().SetLocalScale({20, 1, 20});
+    auto* g = ground->AddComponent<MeshRenderer>();
+    g->mesh = "Plane";
+    g->castShadows = false;
+    for (int i = 0; i < 1000; ++i) {
+        GameObject* o = w.CreateObject("Box");
+        o->transform().SetPosition({float(i % 40) * 3 - 58.5f, 0.5f, float(i / 40) * 3});
+        auto* r = o->AddComponent<MeshRenderer>();
+        r->mesh = "Box";
+        r->color = {0.3f + 0.7f * float(i % 7) / 7, 0.5f, 0.9f - 0.6f * float(i % 5) / 5, 1};
+    }
+}
+
+enum class Scene { SkyOnly, City, Grid };
+
+void BM_Frame(benchmark::State& state, Scene scene) {
     Stage& stage = TheStage();
     World& w = stage.runtime.GetWorld();
     w.Clear();
-    if (city) {
+    if (scene == Scene::City) {
         BuildCity(w);
+    } else if (scene == Scene::Grid) {
+        BuildGrid(w);
     } else {
         GameObject* cam = w.CreateObject("Main Camera");
         cam->AddComponent<Camera>();
@@ -143,10 +171,13 @@ void BM_Frame(benchmark::State& state, bool city) {
     state.counters["casterBatches"] = s.shadowBatches;
 }
 
-void BM_SkyOnly(benchmark::State& state) { BM_Frame(state, false); }
-void BM_Boxes1000(benchmark::State& state) { BM_Frame(state, true); }
+// The argument is the quality level.
+void BM_SkyOnly(benchmark::State& state) { BM_Frame(state, Scene::SkyOnly); }
+void BM_City1000Boxes(benchmark::State& state) { BM_Frame(state, Scene::City); }
+void BM_Grid1000Boxes(benchmark::State& state) { BM_Frame(state, Scene::Grid); }
 BENCHMARK(BM_SkyOnly)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
-BENCHMARK(BM_Boxes1000)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_City1000Boxes)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_Grid1000Boxes)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 }  // namespace
 }  // namespace vantage
