@@ -34,7 +34,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& o, std::string& error)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
         const bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
         const std::string why = ok ? "" : SDL_GetError();
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, nullptr, SDL_HINT_OVERRIDE);
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
         if (!ok) return Fail(error, std::string("DISPLAY=") + display + ": " + why);
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
