@@ -11,9 +11,12 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "assets", "scenes", "Sandbox.json")
 
 
-def box(name, pos, scale, color, rot=None, extra=None, children=None, layer=None):
+def box(name, pos, scale, color, rot=None, extra=None, children=None, layer=None, shadows=True):
+    fields = {"mesh": "Box", "color": color}
+    if not shadows:
+        fields["castShadows"] = False  # flat ground: nothing to cast, and the shadow pass is dear
     o = {"name": name, "position": pos, "scale": scale,
-         "components": [{"type": "MeshRenderer", "fields": {"mesh": "Box", "color": color}}]}
+         "components": [{"type": "MeshRenderer", "fields": fields}]}
     if rot:
         o["rotation"] = rot
     if extra:
@@ -65,13 +68,13 @@ objects = [
 
 street = [
     box("Road", [0, -0.05, 20], [12, 0.1, 140], [0.22, 0.22, 0.24],
-        extra=[{"type": "BoxCollider"}] if PHYSICS else None),
-    box("SidewalkLeft", [-7.5, 0.05, 20], [3, 0.3, 140], [0.6, 0.58, 0.55]),
-    box("SidewalkRight", [7.5, 0.05, 20], [3, 0.3, 140], [0.6, 0.58, 0.55]),
-    box("Ground", [0, -0.2, 20], [200, 0.1, 220], [0.38, 0.42, 0.32]),
+        extra=[{"type": "BoxCollider"}] if PHYSICS else None, shadows=False),
+    box("SidewalkLeft", [-7.5, 0.05, 20], [3, 0.3, 140], [0.6, 0.58, 0.55], shadows=False),
+    box("SidewalkRight", [7.5, 0.05, 20], [3, 0.3, 140], [0.6, 0.58, 0.55], shadows=False),
+    box("Ground", [0, -0.2, 20], [200, 0.1, 220], [0.38, 0.42, 0.32], shadows=False),
 ]
 for i in range(0, 14):
-    street.append(box(f"Stripe{i}", [0, 0.01, -40 + i * 10], [0.25, 0.02, 4], [0.9, 0.9, 0.8]))
+    street.append(box(f"Stripe{i}", [0, 0.01, -40 + i * 10], [0.25, 0.02, 4], [0.9, 0.9, 0.8], shadows=False))
 palette = [[0.72, 0.66, 0.58], [0.55, 0.5, 0.46], [0.8, 0.76, 0.7], [0.5, 0.56, 0.6], [0.66, 0.52, 0.44]]
 z = -40
 i = 0
