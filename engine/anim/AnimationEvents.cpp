@@ -1,0 +1,35 @@
+#include "engine/anim/AnimationEvents.h"
+
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Invocables.h"
+
+namespace vantage {
+
+int CallOperationByName(GameObject& object, const std::string& method, const nlohmann::json& arg,
+                        std::string& whyNot) {
+    const Invocables& ops = Invocables::Get();
+    // The list may change while an operation runs (it can add or destroy components).
+    std::vector<Ref<Component>> targets;
+    for (const auto& c : object.Components()) targets.emplace_back(c.get());
+    int called = 0;
+    for (const Ref<Component>& ref : targets) {
+        Component* c = ref.Get();
+        if (!c || c->IsDestroying()) continue;
+        const std::string type = c->TypeName();
+        const InvocableMethod* m = type.empty() ? nullptr : ops.Find(type, method);
+        if (!m) continue;
+        InvokeArg value;
+        if (!arg.is_null()) {
+            if (std::string err = Invocables::ArgFromJson(arg, m->arg, value); !err.empty()) {
+                whyNot = type + "." + method + ": " + err;
+                continue;
+            }
+        }
+        if (ops.Call(*c, type, method, value, whyNot)) ++called;
+    }
+    return called;
+}
+
+}  // namespace vantage
