@@ -64,7 +64,9 @@ int GameManager::LevelIndexToPlay() const {
     const int stored = mission_prefs::GetInt(CustomPrefs::active_Level);
     const int levels = int(std::min(level_Data.size(), Level_Holder.size()));
     if (stored >= 1 && stored <= levels) return stored - 1;
-    Log::Warningf("\"active_Level\" {} names no level of this scene (1..{}): playing level 1", stored, levels);
+    if (!warnedOfLevel_)
+        Log::Warningf("\"active_Level\" {} names no level of this scene (1..{}): playing level 1", stored, levels);
+    warnedOfLevel_ = true;
     return 0;
 }
 

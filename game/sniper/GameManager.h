@@ -135,8 +135,8 @@ public:
     static void Panel_Handler(const vantage::ObjectHandle& panel, const vantage::ObjectHandle& activePanel,
                               bool state);
 
-    /// The level index start plays: stored "active_Level" - 1, or 0 (with a warning) when the
-    /// stored number names no level of this scene.
+    /// The level index start plays: stored "active_Level" - 1, or 0 (with a warning, once) when
+    /// the stored number names no level of this scene.
     int LevelIndexToPlay() const;
 
     // ---- what the cinematic asks of its host ----
@@ -150,5 +150,6 @@ private:
     void ShowTime();
 
     vantage::RoutineHandle countDown_;
+    mutable bool warnedOfLevel_ = false;
     vantage::RoutineHandle victoryRoutine_;
 };

@@ -30,7 +30,10 @@ TEST_F(Mission, AStoredLevelOutsideTheSceneLevelsPlaysLevelOneWithAWarning) {
         EXPECT_TRUE(Shown(mission->Level_Holder[0])) << stored;
         EXPECT_FALSE(Shown(mission->Level_Holder[1])) << stored;
         EXPECT_EQ(playerRoot->transform().Position(), Vec3(10, 5, -3)) << stored;
-        EXPECT_TRUE(Log::Contains("playing level 1")) << stored;
+        mission->LevelIndexToPlay();  // as the look controller's hook asks again
+        int warnings = 0;
+        for (const LogLine& l : Log::Lines()) warnings += l.text.find("playing level 1") != std::string::npos;
+        EXPECT_EQ(warnings, 1) << stored;
         world().Clear();
     }
 }
