@@ -121,7 +121,7 @@ def money_box(name, parent, icon, anchor, pos):
     box = ui(name, parent, anchor, pos, (260, 84), pivot=(1, 1))
     image(box, [0, 0, 0, 0.45], cornerRadius=42)
     image(ui("Icon", box, (0, 0.5), (44, 0), (64, 64)), WHITE, icon)
-    value = label("Value", box, "0", 44, anchor=(0, 0.5), pos=(90, 0), box=(160, 70), align="MiddleLeft", bold=True)
+    value = label("Value", box, "0", 44, anchor=(0, 0.5), pos=(90, 0), box=(160, 70), align="MiddleLeft", bold=True, pivot=(0, 0.5))
     return value
 
 
@@ -283,15 +283,16 @@ def main_menu_scene(kit, gun_records, level_records):
     holder.extra["position"] = [0, 100, 0]
     roots.append(holder)
     pedestal = Obj("Pedestal", holder)
-    pedestal.extra.update(position=[0, -0.9, 0], scale=[3.2, 0.08, 3.2])
+    pedestal.extra.update(position=[0, -0.6, 0], scale=[2.6, 0.08, 2.6])
     pedestal.add("MeshRenderer", mesh="Cylinder", color="#2C3648")
     models = []
     for i, w in enumerate(kit):
         pivot = Obj("Weapon%d" % (i + 1), holder, active=(i == 0))
-        pivot.extra.update(rotation=[0, 90, 0], scale=[3, 3, 3])
+        pivot.extra.update(rotation=[0, 90, 0], scale=[2.6, 2.6, 2.6])
         pivot.add("Spinner", degreesPerSecond=[0, 24, 0], useRealTime=True)
         model = Obj("Model", pivot)
-        model.extra.update({"template": w["model"], "position": [0, 0, -0.2], "rotation": [0, 0, 0]})
+        # The held model's own origin is at the grip: centre it on the turntable.
+        model.extra.update({"template": w["model"], "position": [0, 0.05, -0.2], "rotation": [0, 0, 0]})
         models.append(pivot)
 
     # ---- main canvas ----
@@ -472,7 +473,7 @@ def main_menu_scene(kit, gun_records, level_records):
     label("Title", shop, "WEAPONS", 72, anchor=(0.5, 1), pos=(0, -80), box=(800, 100), bold=True)
     shop_coins = money_box("Coins", shop, "ui/icons/coin.png", (1, 1), (-40, -40))
     shop_cash = money_box("Cash", shop, "ui/icons/cash.png", (1, 1), (-320, -40))
-    listing = ui("WeaponList", shop, (0, 0.5), (40, -20), (500, 760), pivot=(0, 0.5))
+    listing = ui("WeaponList", shop, (0, 0.5), (40, -20), (500, 40 + 122 * len(kit)), pivot=(0, 0.5))
     image(listing, PANEL, cornerRadius=28)
     highlights = []
     for i, w in enumerate(kit):
@@ -489,12 +490,14 @@ def main_menu_scene(kit, gun_records, level_records):
     bars = [stat_bar(stats_panel, name, caption, -30 - i * 95)
             for i, (name, caption) in enumerate([("Damage", "DAMAGE"), ("Stability", "STABILITY"), ("FireRate", "FIRE RATE"),
                                                  ("Range", "RANGE"), ("MagSize", "MAGAZINE"), ("Reload", "RELOAD SPEED")])]
-    price_box = ui("Price", shop, (0.5, 0), (-250, 90), (300, 90))
-    image(price_box, [0, 0, 0, 0.5], cornerRadius=45)
-    image(ui("Icon", price_box, (0, 0.5), (50, 0), (64, 64)), WHITE, "ui/icons/coin.png")
-    price = label("Value", price_box, "0", 44, anchor=(0, 0.5), pos=(100, 0), box=(180, 70), align="MiddleLeft", bold=True, pivot=(0, 0.5))
     buy = button("BuyButton", shop, "BUY", [call("OnClickBuyWeapon")], anchor=(0.5, 0), pos=(150, 90), size=(360, 100), color=ACCENT,
                  font=48, text_color=INK)
+    # The price sits beside the buy button and goes with it: an owned weapon shows none.
+    price_box = ui("Price", buy, (0, 0.5), (-200, 0), (300, 90))
+    image(price_box, [0, 0, 0, 0.5], cornerRadius=45)
+    price_box.components[-1]["fields"]["raycastTarget"] = False
+    image(ui("Icon", price_box, (0, 0.5), (50, 0), (64, 64)), WHITE, "ui/icons/coin.png")
+    price = label("Value", price_box, "", 44, anchor=(0, 0.5), pos=(100, 0), box=(180, 70), align="MiddleLeft", bold=True, pivot=(0, 0.5))
     select = button("SelectButton", shop, "SELECT", [call("OnClickSelectWeapon")], anchor=(0.5, 0), pos=(150, 90), size=(360, 100),
                     color=GREEN, font=48, active=False)
     purchase, box = dialog("PurchasePanel", shop, (900, 440), "BUY WEAPON", closer=True)

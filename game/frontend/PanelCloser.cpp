@@ -1,0 +1,5 @@
+#include "game/frontend/PanelCloser.h"
+
+#include "engine/core/GameObject.h"
+
+void PanelCloser::Close() { gameObject().SetActive(false); }

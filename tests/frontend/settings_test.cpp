@@ -1,0 +1,128 @@
+// Settings (volumes, graphics quality), the click sound, the quit dialog with the back key, and
+// the outside links.
+#include "engine/render/QualitySettings.h"
+#include "engine/services/Config.h"
+#include "engine/services/Platform.h"
+#include "engine/ui/ScriptWidgets.h"
+#include "tests/frontend/MenuFixture.h"
+
+namespace frontend_test {
+namespace {
+
+class Settings : public MenuFixture {
+protected:
+    Menu_Manager& m = (Progress(1, 1, 1), OpenMenu());
+};
+
+TEST_F(Settings, TheSlidersShowAndWriteTheVolumes) {
+    EXPECT_FLOAT_EQ(m.sound_Slider->Value(), 1.0f);
+    EXPECT_FLOAT_EQ(m.musice_Slider->Value(), 0.0f);  // "gameMusic" was never stored here
+    m.OnClick_Setting();
+    EXPECT_TRUE(Shown(m.setting_Panel));
+    EXPECT_FALSE(Shown(m.main_Panel));
+    Frames(1);
+
+    std::string why;
+    ASSERT_TRUE(SetSlider(m.sound_Slider->gameObject(), 0.4f, why)) << why;
+    ASSERT_TRUE(SetSlider(m.musice_Slider->gameObject(), 0.6f, why)) << why;
+    EXPECT_FLOAT_EQ(Float("gameSound"), 0.4f);
+    EXPECT_FLOAT_EQ(Float("gameMusic"), 0.6f);
+    EXPECT_FLOAT_EQ(m.button_Click_Sound->volume, 0.4f);
+    EXPECT_FLOAT_EQ(m.gameMusic->volume, 0.6f);
+
+    m.OnClickClose_Setting();
+    EXPECT_TRUE(Shown(m.main_Panel));
+    Menu_Manager& again = Revisit();
+    EXPECT_FLOAT_EQ(again.sound_Slider->Value(), 0.4f);
+    EXPECT_FLOAT_EQ(again.gameMusic->volume, 0.6f);
+}
+
+TEST_F(Settings, NoClickSoundWhileTheSoundIsOff) {
+    m.OnClick_Setting();
+    EXPECT_TRUE(m.button_Click_Sound->IsPlaying());
+    m.button_Click_Sound->Stop();
+    prefs.SetFloat("gameSound", 0.0f);
+    m.OnClickClose_Setting();
+    m.OnClickPlay();
+    EXPECT_FALSE(m.button_Click_Sound->IsPlaying());
+}
+
+TEST_F(Settings, PickingAQualityLevelAppliesItAndMovesTheMarker) {
+    const int startup = QualitySettings::GetQualityLevel();
+    ASSERT_EQ(m.selectedQuality.size(), QualitySettings::Levels().size());
+    auto shownMarkers = [&] {
+        std::vector<int> out;
+        for (size_t i = 0; i < m.selectedQuality.size(); ++i)
+            if (Object(m.selectedQuality[i]).ActiveSelf()) out.push_back(int(i));
+        return out;
+    };
+    EXPECT_EQ(shownMarkers(), std::vector<int>{1});  // the scene's own state
+
+    m.OnClickQualityLevel(2);
+    EXPECT_EQ(Int("gameQuality"), 2);
+    EXPECT_EQ(QualitySettings::GetQualityLevel(), 2);
+    EXPECT_EQ(shownMarkers(), std::vector<int>{2});
+    m.OnClickQualityLevel(0);
+    EXPECT_EQ(shownMarkers(), std::vector<int>{0});
+
+    // A new visit shows the scene's markers again and applies nothing.
+    QualitySettings::SetQualityLevel(startup);
+    Menu_Manager& again = Revisit();
+    for (size_t i = 0; i < again.selectedQuality.size(); ++i) EXPECT_EQ(Object(again.selectedQuality[i]).ActiveSelf(), i == 1);
+    EXPECT_EQ(QualitySettings::GetQualityLevel(), startup);
+    EXPECT_EQ(Int("gameQuality"), 0);
+}
+
+TEST_F(Settings, TheBackKeyOpensTheQuitDialogFromTheMainPanelOnly) {
+    input.Scripted().HoldKey(Key::Escape, 5);
+    Frames(3);
+    EXPECT_TRUE(Shown(m.quit_Panel));
+    EXPECT_FALSE(Shown(m.main_Panel));
+    Frames(4);  // the key comes up
+    m.OnClickQuit_No();
+    EXPECT_TRUE(Shown(m.main_Panel));
+    EXPECT_FALSE(Shown(m.quit_Panel));
+
+    m.OnClick_Setting();
+    input.Scripted().HoldKey(Key::Escape, 2);
+    Frames(3);
+    EXPECT_TRUE(Shown(m.setting_Panel));
+    EXPECT_FALSE(Shown(m.quit_Panel));
+}
+
+TEST_F(Settings, QuittingEndsTheFrameLoop) {
+    m.OnClick_Quit();
+    EXPECT_TRUE(Shown(m.quit_Panel));
+    m.OnClickQuit_Yes();
+    EXPECT_TRUE(runtime.QuitRequested());
+}
+
+TEST_F(Settings, TheLinksOpenTheConfiguredAddresses) {
+    std::vector<std::string> opened;
+    Platform::SetLauncher([&](const std::vector<std::string>& argv) {
+        opened.push_back(argv.back());
+        return true;
+    });
+    m.OnClickRateUS();
+    m.OnClickMoreByUs();
+    m.OnClickPrivacyPolicy();
+    m.OpenLink();
+    Platform::SetLauncher({});
+    const std::vector<std::string> expected = {Config::GetString("links.rateUs"), Config::GetString("links.moreByUs"),
+                                               Config::GetString("links.privacyPolicy"), Config::GetString("links.website")};
+    EXPECT_EQ(opened, expected);
+    for (const auto& url : expected) EXPECT_TRUE(Platform::IsOpenableUrl(url)) << url;
+}
+
+TEST_F(Settings, AnAddressThatIsNotAWebAddressIsRefused) {
+    bool launched = false;
+    Platform::SetLauncher([&](const std::vector<std::string>&) { return launched = true; });
+    Config::Set("links.website", "file:///etc/passwd");
+    m.OpenLink();
+    Config::ClearOverrides();
+    Platform::SetLauncher({});
+    EXPECT_FALSE(launched);
+}
+
+}  // namespace
+}  // namespace frontend_test
