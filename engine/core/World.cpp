@@ -212,7 +212,8 @@ void World::Destroy(GameObject* object) {
 }
 
 void World::Destroy(Component* component) {
-    if (!component || component->destroying_) return;
+    // A component of an object already on its way out goes with its object.
+    if (!component || component->destroying_ || component->gameObject().destroying_) return;
     pendingComponentDestroy_.push_back(component);
     component->destroying_ = true;
 }
@@ -234,6 +235,9 @@ void World::DestroyComponentNow(Component* c) {
     for (auto& p : pendingStart_)
         if (p == c) p = nullptr;
     buildPending_.erase(std::remove(buildPending_.begin(), buildPending_.end(), c), buildPending_.end());
+    pendingComponentDestroy_.erase(
+        std::remove(pendingComponentDestroy_.begin(), pendingComponentDestroy_.end(), c),
+        pendingComponentDestroy_.end());
 }
 
 void World::DestroyNow(GameObject* object) {

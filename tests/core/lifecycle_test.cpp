@@ -144,3 +144,27 @@ TEST_F(LifecycleTest, ReparentingUnderAnInactiveParentDisables) {
     EXPECT_EQ(journal.Take(), (Lines{"o.OnDisable"}));
     EXPECT_FALSE(off->transform().SetParent(&o->transform())) << "a cycle is refused";
 }
+
+TEST_F(LifecycleTest, DestroyingAComponentWhileItsObjectIsTornDownIsSafe) {
+    // OnDisable runs inside the object's destruction; asking to destroy a component there must
+    // not leave a pointer for the next flush.
+    struct SelfRemover : Component {
+        void OnDisable() override { gameObject().GetWorld().Destroy(this); }
+    };
+    struct SiblingRemover : Component {
+        Component* sibling = nullptr;
+        void OnDisable() override { gameObject().GetWorld().Destroy(sibling); }
+    };
+    for (int unload = 0; unload < 2; ++unload) {
+        GameObject* o = world.CreateObject("O");
+        o->AddComponent<SelfRemover>();
+        auto* s = o->AddComponent<SiblingRemover>();
+        s->sibling = o->AddComponent<Recorder>(journal, "r");
+        if (unload)
+            runtime.UnloadSceneObjects();
+        else
+            world.DestroyImmediate(o);
+        runtime.Frame(kFrame);  // the flush must find nothing dangling
+        EXPECT_EQ(world.Find("O"), nullptr);
+    }
+}
