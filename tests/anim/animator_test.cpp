@@ -1,3 +1,4 @@
+#include "engine/scene/SceneLoader.h"
 #include "tests/anim/AnimFixture.h"
 
 namespace vantage::test {
@@ -179,6 +180,26 @@ TEST_F(AnimatorTest, AnimatesOnlyTheBonesItsClipsName) {
     a->SetTrigger("bow");
     Frames(20);
     EXPECT_EQ(gun->transform().Position(), Vec3(5, 0, 5));
+}
+
+}  // namespace
+}  // namespace vantage::test
+
+namespace vantage::test {
+namespace {
+
+TEST_F(AnimatorTest, ScenesNameTheControllerFileAndAMissingOneIsRefused) {
+    Character("Test", false);
+    const Json good = Json::parse(R"({"objects": [{"name": "Guard", "components": [
+        {"type": "Animator", "fields": {"controller": "anim/controllers/Test.json", "speed": 0.5}}],
+        "children": [{"name": "Spine"}]}]})");
+    SceneLoader::LoadSceneJson(good, "scenes/Guard.json", "Guard");
+    Animator* a = world.Find("Guard")->GetComponent<Animator>();
+    EXPECT_EQ(a->speed, 0.5f);
+    EXPECT_EQ(a->CurrentState(), "Stand");
+    const Json bad = Json::parse(R"({"objects": [{"name": "Ghost", "components": [
+        {"type": "Animator", "fields": {"controller": "anim/controllers/Nope.json"}}]}]})");
+    EXPECT_THROW(SceneLoader::LoadSceneJson(bad, "scenes/Ghost.json", "Ghost"), ContentError);
 }
 
 }  // namespace
