@@ -49,8 +49,10 @@ class WeaponController : public Component {
 public:
     /// World units a shot reaches.
     float shotRange = 2000;
-    /// Layers a shot can hit: every one but the player's own body.
-    int shotLayerMask = ~layers::Bit(11);
+    /// Layers a shot can hit: every one but the player's own body and the weapons characters
+    /// hold (layer 2), which would otherwise shield whoever carries a rifle across the chest.
+    int shotLayerMask = ~(layers::Bit(11) | layers::Bit(kHeldWeaponLayer));
+    static constexpr int kHeldWeaponLayer = 2;
     /// Impulse (newton-seconds) on a body hit where the game leaves the hit to the kit.
     float impactForce = 4;
     /// Real seconds the muzzle flash shows after a shot.
