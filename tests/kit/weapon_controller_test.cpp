@@ -33,7 +33,7 @@ TEST_F(WeaponTest, TheShotRayHitsTheColliderUnderTheCrosshairAndTheDispatchGetsT
     body->isKinematic = true;
     MakeBox("OwnLayer", {2, 1.6f, 2}, Vec3(0.5f), FirstPersonPlayer::kPlayerLayer);
     // A rifle held across the target's chest does not shield it either.
-    MakeBox("HeldRifle", {6.2f, 1.6f, 5.8f}, Vec3(0.3f), WeaponController::kHeldWeaponLayer);
+    MakeBox("HeldRifle", {5.5f, 1.6f, 5.5f}, Vec3(0.3f), WeaponController::kHeldWeaponLayer);
     Frames(1);
     rig.look->SetAngles(45, 0);
 
