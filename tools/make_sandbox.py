@@ -61,9 +61,13 @@ objects = [
         "skyHorizonColor": [0.78, 0.84, 0.92], "skyGroundColor": [0.35, 0.33, 0.3]}}]},
     {"name": "Sun", "rotation": [50, -35, 0], "components": [{"type": "Light", "fields": {
         "color": [1.0, 0.95, 0.85], "intensity": 1.1, "shadows": True}}]},
-    {"name": "Camera", "position": [0, 14, -34], "rotation": [18, 0, 0],
-     "components": [{"type": "Camera", "fields": {"fieldOfView": 60, "nearClip": 0.1, "farClip": 400}},
-                    {"type": "AudioListener"}]},
+    # The player stands on a roof at the end of the street, looking down it.
+    {"name": "Player", "template": "Player", "position": [0, 12, -34]},
+    # The camera the rig's brain drives while the flyover's virtual camera is live (the Fly
+    # button shows both).
+    {"name": "CinemaCamera", "active": False, "position": [0, 14, -34], "tag": "MainCamera",
+     "components": [{"type": "Camera", "fields": {"fieldOfView": 55, "nearClip": 0.1, "farClip": 400, "depth": 10}},
+                    {"type": "CameraBrain"}]},
 ]
 
 street = [
@@ -94,6 +98,19 @@ if PHYSICS:
     objects.append({"name": "Ball", "position": [-1.5, 16, -8], "scale": [0.8, 0.8, 0.8],
                     "components": [{"type": "MeshRenderer", "fields": {"mesh": "Sphere", "color": [0.8, 0.2, 0.2]}},
                                    {"type": "SphereCollider"}, {"type": "Rigidbody", "fields": {"mass": 5}}]})
+# A practice dummy walking up and down the right sidewalk; a shot fells it as a ragdoll.
+objects.append({"name": "Dummy", "template": "Humanoid", "position": [6.5, 0.2, 6], "rotation": [0, 180, 0],
+                "components": [{"type": "TargetDummy"},
+                               {"type": "TweenPath", "fields": {"points": [[6.5, 0.2, 6], [6.5, 0.2, -14]],
+                                                               "speed": 1.2, "pingPong": True, "loop": True}}]})
+# A camera path over the street, aimed at the dummy.
+objects.append({"name": "Flyover", "active": False, "position": [0, 0, 0], "children": [
+    {"name": "Path", "components": [{"type": "SplinePath", "fields": {"points": [
+        [-8, 16, -30], [-4, 10, -14], [3, 6, -2], [10, 8, 10], [4, 14, 26]]}}]},
+    {"name": "Cart", "position": [-8, 16, -30], "components": [
+        {"type": "PathCart", "fields": {"path": "Flyover/Path", "speed": 6, "loop": True}},
+        {"type": "VirtualCamera", "fields": {"priority": 10, "fieldOfView": 50, "lookAt": "Dummy"}}]},
+]})
 objects.append({"name": "Fan", "position": [0, 6, 4], "scale": [0.4, 4, 0.4],
                 "components": [{"type": "MeshRenderer", "fields": {"mesh": "Box", "color": [0.9, 0.9, 0.95]}},
                                {"type": "Spinner", "fields": {"degreesPerSecond": [0, 0, 90]}}]})
@@ -112,9 +129,11 @@ if WIDGETS:
                                             "alignment": "MiddleCenter", "color": [1, 1, 1, 1]}}]},
             {"name": "Button", "components": [rect((0.5, 1), (0.5, 1), (0, -110), (300, 60)),
                 {"type": "Image", "fields": {"color": [0.2, 0.45, 0.85, 1], "cornerRadius": 10}},
-                {"type": "Button"}],
+                {"type": "PanelToggle", "fields": {"targets": ["Flyover", "CinemaCamera"]}},
+                {"type": "Button", "fields": {"onClick": [
+                    {"object": "Canvas/Panel/Button", "component": "PanelToggle", "method": "Toggle"}]}}],
              "children": [{"name": "Label", "components": [rect((0, 0), (1, 1), (0, 0), (0, 0)),
-                {"type": "Text", "fields": {"text": "Drop again", "fontSize": 28, "alignment": "MiddleCenter"}}]}]},
+                {"type": "Text", "fields": {"text": "Fly over", "fontSize": 28, "alignment": "MiddleCenter"}}]}]},
             {"name": "Slider", "components": [rect((0.5, 1), (0.5, 1), (0, -190), (420, 30)),
                 {"type": "Image", "fields": {"color": [0.3, 0.3, 0.35, 1], "cornerRadius": 8}},
                 {"type": "Slider", "fields": {"value": 0.6}}]},

@@ -1,4 +1,5 @@
 #include "engine/kit/KitTypes.h"
+#include "engine/kit/TargetDummy.h"
 
 #include "engine/core/Reflection.h"
 #include "engine/kit/BodyPartHitbox.h"
@@ -15,6 +16,10 @@ namespace vantage {
 
 void RegisterKitTypes() {
     auto& r = TypeRegistry::Get();
+    r.Add<TargetDummy>("TargetDummy")
+        .Field("walkTrigger", &TargetDummy::walkTrigger)
+        .Field("hits", &TargetDummy::hits)
+        .Field("down", &TargetDummy::down);
     r.Add<FirstPersonPlayer>("FirstPersonPlayer")
         .Field("hitPoints", &FirstPersonPlayer::hitPoints)
         .Field("maximumHitPoints", &FirstPersonPlayer::maximumHitPoints)

@@ -1,5 +1,7 @@
 #include "engine/kit/WeaponController.h"
 
+#include "engine/kit/ShotReceiver.h"
+
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
@@ -196,7 +198,12 @@ void WeaponController::DispatchHit(const RaycastHit& hit, const Vec3& direction,
     last_.handledByGame = dispatch && dispatch(h);
     if (last_.handledByGame) return;
 
-    // The kit's own handling: push what can move, then mark the surface.
+    // The kit's own handling: tell whoever listens, push what can move, then mark the surface.
+    if (auto* receiver = h.gameObject->GetComponentInParent<ShotReceiver>()) {
+        ObjectHandle hitObject = h.gameObject;
+        receiver->OnShot(h);
+        if (!hitObject) return;  // the receiver removed what was hit
+    }
     if (h.rigidbody && !h.rigidbody->isKinematic) {
         const float scale = h.hitbox ? h.hitbox->force : 1.0f;
         h.rigidbody->AddForceAtPosition(direction * (impactForce * scale), h.point, ForceMode::Impulse);

@@ -1,5 +1,8 @@
 #include "engine/ui/UiTypes.h"
 
+#include "engine/ui/Invocables.h"
+#include "engine/ui/PanelToggle.h"
+
 #include "engine/core/Reflection.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -94,6 +97,10 @@ void RegisterUiTypes() {
         .Field("onEndEdit", &InputField::onEndEdit)
         .Field("onValueChanged", &InputField::onValueChanged);
 
+    r.Add<PanelToggle>("PanelToggle").Field("targets", &PanelToggle::targets);
+    Invocables::Register<PanelToggle>("PanelToggle", "Toggle", &PanelToggle::Toggle);
+    Invocables::Register<PanelToggle>("PanelToggle", "Show", &PanelToggle::Show);
+    Invocables::Register<PanelToggle>("PanelToggle", "Hide", &PanelToggle::Hide);
     auto toggle = r.Add<Toggle>("Toggle");
     SelectableFields(toggle)
         .Field("isOn", &Toggle::isOn_)
