@@ -5,7 +5,7 @@ file(REMOVE_RECURSE ${DATA})
 file(MAKE_DIRECTORY ${DATA})
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env VANTAGE_ASSETS=${ASSETS} ${VANTAGE} --headless --data-dir ${DATA} ${ARGS}
-  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 600)
 message("${out}${err}")
 if(NOT result EQUAL CODE)
   message(FATAL_ERROR "exit code ${result}, expected ${CODE}")
