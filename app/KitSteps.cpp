@@ -2,7 +2,9 @@
 #include "app/ScriptSteps.h"
 
 #ifdef VANTAGE_HAS_KIT
+#include "engine/kit/FirstPersonPlayer.h"
 #include "engine/kit/KitScripting.h"
+#include "engine/kit/WeaponInventory.h"
 #endif
 
 namespace vantage::app {
@@ -42,6 +44,13 @@ void AddKitSteps(ScriptRunner& r) {
     }});
     r.AddCommand("expect-hit", {1, 1, "expect-hit PATH", [result](Game&, const ScriptStep& s) {
         return result(kit_script::ExpectLastHit(s.args[0]));
+    }});
+    r.AddCommand("expect-weapon", {1, 1, "expect-weapon ID", [](Game&, const ScriptStep& s) -> Outcome {
+        FirstPersonPlayer* player = kit_script::FindPlayer();
+        if (!player || !player->Inventory()) return {Outcome::CheckFailed, "there is no armed player"};
+        const int got = player->Inventory()->CurrentId();
+        if (std::to_string(got) == s.args[0]) return {};
+        return {Outcome::CheckFailed, "the player carries weapon " + std::to_string(got)};
     }});
 #else
     (void)r;
