@@ -1,0 +1,107 @@
+// Frames per second of the sniper mission with its real content in a 1280 x 720 window, as a
+// player sees it (the city, the level's people, the HUD), at each quality level, with the scope
+// down and up, beside the ceiling of a frame that only clears and swaps. Run it under a display
+// with Mesa's software renderer on two cores:
+//   xvfb-run -a -s "-screen 0 1280x720x24" env LP_NUM_THREADS=2 taskset -c 0,1 build/bench/bench_sniper_render
+#include <GL/glew.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "app/Game.h"
+#include "app/Options.h"
+#include "engine/kit/KitScripting.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Window.h"
+#include "engine/store/Store.h"
+
+namespace vantage::app {
+namespace {
+
+/// The busiest level: the most people and the most drawn objects.
+constexpr int kBusiestLevel = 18;
+const char* const kScopeTarget = "Level18/Enemies/E1/Hips/Spine/Spine1/Spine2/Neck/Head";
+
+Game& TheGame() {
+    static Game* game = [] {
+        Options o;
+        o.scene = "Sniper_Mode";
+        o.frames = 1;
+        o.seed = 1;
+        o.frameTime = 1.0f / 60;
+        o.width = 1280;
+        o.height = 720;
+        o.dataDir = (std::filesystem::temp_directory_path() /
+                     ("vantage-bench-sniper-render-" + std::to_string(::getpid())))
+                        .string();
+        o.prefs = {{"isTutorial", "int", "1"},
+                   {"selected_Weapon", "int", "1"},
+                   {"active_Level", "int", std::to_string(kBusiestLevel)}};
+        auto* g = new Game(o);
+        if (int code = g->Run(); code != 0) {
+            std::fprintf(stderr, "bench_sniper_render needs a display (exit %d)\n", code);
+            std::exit(1);
+        }
+        if (Window* w = RenderSystem::Current()->GetWindow()) w->SetVsync(false);
+        return g;
+    }();
+    return *game;
+}
+
+void ReportFps(benchmark::State& state) {
+    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    const FrameStats& s = RenderSystem::Current()->LastFrameStats();
+    state.counters["drawn"] = s.instances;
+    state.counters["batches"] = s.batches;
+}
+
+/// The ceiling: the window cleared and swapped, nothing else.
+void BM_ClearAndSwap(benchmark::State& state) {
+    Window* w = (TheGame(), RenderSystem::Current()->GetWindow());
+    for (auto _ : state) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, 1280, 720);
+        glClearColor(0.2f, 0.3f, 0.5f, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        w->Swap();
+    }
+    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_ClearAndSwap)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+/// A whole frame of the busiest level: Arg 0 the quality level, Arg 1 the scope up.
+void BM_MissionFrame(benchmark::State& state) {
+    Game& g = TheGame();
+    g.GetStore().SetInt("active_Level", kBusiestLevel);
+    g.Scenes().LoadSceneNow("Sniper_Mode");
+    for (int i = 0; i < 60; ++i) g.Step();
+    QualitySettings::SetQualityLevel(int(state.range(0)));
+    if (state.range(1)) {
+        kit_script::AimAt(kScopeTarget);
+        kit_script::SetZoom(true);
+    }
+    for (int i = 0; i < 30; ++i) g.Step();  // the quality's targets made, the scope up
+    for (auto _ : state) g.Step();
+    ReportFps(state);
+}
+BENCHMARK(BM_MissionFrame)
+    ->ArgNames({"quality", "scope"})
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Args({2, 0})
+    ->Args({2, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3.0);
+
+}  // namespace
+}  // namespace vantage::app
+
+BENCHMARK_MAIN();

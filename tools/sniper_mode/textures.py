@@ -1,0 +1,119 @@
+"""The city's pictures: facades with rows of windows, roads with their markings. Drawn
+light, so that a renderer's colour tints the walls while the dark glass stays dark. Pure Python,
+deterministic; each picture is written as an RGB PNG."""
+import os
+import random
+import struct
+import zlib
+
+
+class Raster:
+    def __init__(self, w, h, color):
+        self.w, self.h = w, h
+        self.px = bytearray(bytes(color) * (w * h))
+
+    def rect(self, x, y, w, h, color):
+        x0, y0 = max(0, int(x)), max(0, int(y))
+        x1, y1 = min(self.w, int(x + w)), min(self.h, int(y + h))
+        if x1 <= x0:
+            return
+        row = bytes(color) * (x1 - x0)
+        for yy in range(y0, y1):
+            s = (yy * self.w + x0) * 3
+            self.px[s:s + len(row)] = row
+
+    def save(self, path):
+        raw = b"".join(b"\x00" + bytes(self.px[y * self.w * 3:(y + 1) * self.w * 3]) for y in range(self.h))
+
+        def chunk(kind, data):
+            body = kind + data
+            return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+        png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", self.w, self.h, 8, 2, 0, 0, 0))
+        png += chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "wb") as f:
+            f.write(png)
+
+
+# Window looks per district: wall shade, glass, lit glass, frame, cell size (px), window share.
+STYLES = {
+    "office": dict(wall=(236, 236, 236), glass=(52, 66, 84), lit=(236, 214, 150), frame=(200, 200, 204),
+                   cell=(16, 16), win=(0.72, 0.62), lit_share=0.12),
+    "tower": dict(wall=(222, 228, 236), glass=(40, 62, 92), lit=(210, 226, 240), frame=(180, 188, 198),
+                  cell=(12, 16), win=(0.86, 0.78), lit_share=0.06),
+    "oldtown": dict(wall=(245, 240, 230), glass=(46, 44, 48), lit=(240, 200, 120), frame=(120, 96, 70),
+                    cell=(16, 20), win=(0.44, 0.56), lit_share=0.18),
+    "warehouse": dict(wall=(230, 230, 226), glass=(58, 70, 78), lit=(200, 196, 170), frame=(150, 150, 150),
+                      cell=(24, 16), win=(0.6, 0.28), lit_share=0.05),
+}
+
+
+def facade(style, cols, floors, seed):
+    """Windows `cols` wide and `floors` high; the ground floor has a darker shop band."""
+    s = STYLES[style]
+    cw, ch = s["cell"]
+    pic = Raster(cols * cw, floors * ch, s["wall"])
+    rng = random.Random(seed)
+    ww, wh = max(2, int(cw * s["win"][0])), max(2, int(ch * s["win"][1]))
+    for f in range(floors):
+        y = f * ch + (ch - wh) // 2
+        for c in range(cols):
+            x = c * cw + (cw - ww) // 2
+            if f == floors - 1 and style in ("office", "oldtown"):  # the ground floor (picture rows run top down)
+                pic.rect(c * cw + 1, f * ch + ch // 4, cw - 2, ch - ch // 4, s["glass"])
+                continue
+            glass = s["lit"] if rng.random() < s["lit_share"] else s["glass"]
+            pic.rect(x - 1, y - 1, ww + 2, wh + 2, s["frame"])
+            pic.rect(x, y, ww, wh, glass)
+    return pic
+
+
+def road(length_cells):
+    """Asphalt with a dashed centre line and solid edge lines; U runs across, V along the road."""
+    w, h = 32, 16 * length_cells
+    pic = Raster(w, h, (70, 70, 74))
+    pic.rect(1, 0, 1, h, (210, 210, 200))
+    pic.rect(w - 2, 0, 1, h, (210, 210, 200))
+    for i in range(length_cells):
+        pic.rect(w // 2 - 1, i * 16 + 4, 2, 8, (228, 210, 120))
+    return pic
+
+
+def crossing():
+    """Zebra stripes across the road (U across, V along)."""
+    pic = Raster(32, 8, (70, 70, 74))
+    for i in range(8):
+        pic.rect(i * 4 + 1, 1, 2, 6, (230, 230, 226))
+    return pic
+
+
+class Library:
+    """Collects the pictures the city uses and writes them once."""
+
+    def __init__(self, folder, prefix):
+        self.folder, self.prefix, self.made = folder, prefix, {}
+
+    def _ref(self, name, make):
+        if name not in self.made:
+            self.made[name] = make
+        return self.prefix + name + ".png"
+
+    def facade(self, style, cols, floors):
+        cols, floors = max(1, min(cols, 24)), max(1, min(floors, 24))
+        name = "%s_%dx%d" % (style, cols, floors)
+        return self._ref(name, lambda: facade(style, cols, floors, zlib.crc32(name.encode())))
+
+    def road(self, cells):
+        return self._ref("road_%d" % cells, lambda: road(cells))
+
+    def crossing(self):
+        return self._ref("crossing", crossing)
+
+    def write(self):
+        os.makedirs(self.folder, exist_ok=True)
+        for f in os.listdir(self.folder):
+            if f.endswith(".png") and f[:-4] not in self.made:
+                os.remove(os.path.join(self.folder, f))
+        for name, make in sorted(self.made.items()):
+            make().save(os.path.join(self.folder, name + ".png"))
