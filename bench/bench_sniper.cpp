@@ -61,7 +61,7 @@ void BM_MissionFrame(benchmark::State& state) {
     Game& g = TheGame();
     for (auto _ : state) g.Step();
 }
-// 18 and 13 hold the most people, 20 the most enemies, 1 the fewest.
+// 20, 18 and 13 hold the most people (20 the most enemies), 1 the fewest.
 BENCHMARK(BM_MissionFrame)
     ->Args({1, 0})
     ->Args({13, 0})

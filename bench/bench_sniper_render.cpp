@@ -24,8 +24,8 @@ namespace vantage::app {
 namespace {
 
 /// The busiest level: the most people and the most drawn objects.
-constexpr int kBusiestLevel = 18;
-const char* const kScopeTarget = "Level18/Enemies/E1/Hips/Spine/Spine1/Spine2/Neck/Head";
+constexpr int kBusiestLevel = 20;
+const char* const kScopeTarget = "Level20/Enemies/T1/Hips/Spine/Spine1/Spine2/Neck/Head";
 
 Game& TheGame() {
     static Game* game = [] {

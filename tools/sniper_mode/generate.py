@@ -125,6 +125,7 @@ def main():
     for name, body in templates.items():
         write_json(os.path.join(ASSETS, "templates", name + ".json"), body)
     tex.write()
+    textures.arrow().save(os.path.join(ASSETS, hud_mod.ARROW))
     scripts.write_level_scripts(os.path.join(REPO, "tests", "scripts"), levels)
 
     print("wrote %s: %d objects drawn in the city, %s per level; %d level records, %d templates, %d pictures" % (

@@ -19,6 +19,7 @@ GLOW = [1.0, 0.85, 0.3, 0.45]
 FIRE_CONTROL = (-130, 150)
 ZOOM_CONTROL = (-320, 110)
 CONTROL_SIZE = 150
+ARROW = "ui/mission/indicator_arrow.png"  # written by the generator
 
 
 def _op(method, mission):
@@ -77,7 +78,7 @@ def build(mission, seconds):
                    anchor=(1, 1), color=[0.1, 0.14, 0.22, 0.8], font=52)
     p["pause_button"] = pause.path
     arrows = full("Indicators", hud)
-    arrows.add("OffscreenIndicatorHud", margin=56, arrowSize=[52, 52])
+    arrows.add("OffscreenIndicatorHud", margin=56, arrowSize=[52, 52], arrowSprite=ARROW)
 
     # The tutorial: first the zoom, then the shot. Prompts never take the pointer.
     tut = full("Tutorial", hud, active=False)

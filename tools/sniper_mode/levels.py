@@ -92,6 +92,7 @@ def level07(L):
     L.enemy("E2", L.at(44, 67), "pistol_Idle", alert=True, cover=True, handgun_shown=True,
             path=L.path("E2Escape", [L.at(52, 67), L.at(62, 66), L.at(66, 58)]), walk_speed=1.4)
     L.enemy("E4", L.at(25, 66.5), "Cover", shooter=LIGHT, cover=True, alert=False, aim="Spine")
+    L.civilian("C1", L.at(28, 67.5), "Cover", yaw=180)
     for k, (x, z) in enumerate([(30, 64), (40, 64), (20, 64)]):
         L.cover("Cover%d" % (k + 1), L.at(x, z), L.at(x, z - 1))
 
@@ -105,6 +106,7 @@ def level08(L):
     L.sniper("S2", L.at(85, 134, top2), L.path("S2Post", [L.at(90, 134, top2)]), time=11)
     L.enemy("E1", L.at(58, 121), "rifleIdle", shooter=HEAVY, alert=False)
     L.enemy("E2", L.at(47, 122), "rifleIdle", shooter=STEADY, alert=False, cover=True)
+    L.civilian("C1", L.at(55, 113), "Rifleidle", yaw=0)
     for k, (x, z) in enumerate([(60, 124), (50, 125), (47, 121)]):
         L.cover("Cover%d" % (k + 1), L.at(x, z), L.at(x, z + 1))
 
@@ -134,6 +136,7 @@ def level10(L):
             walk_speed=1.6, aim="Spine")
     L.friend("F1", L.at(-5, 128), "walk", waypoint=True, walk_speed=1.0,
              path=L.path("F1Loop", [L.at(10, 128), L.at(10, 122), L.at(-5, 122)]))
+    L.civilian("C1", L.at(-8, 134), "pistolIdle", yaw=90)
     for k, (x, z) in enumerate([(-34, 138), (-22, 138), (-40, 135)]):
         L.cover("Cover%d" % (k + 1), L.at(x, z), L.at(x, z - 1))
 
@@ -162,7 +165,7 @@ def level12(L):
     L.enemy("E1", L.at(-53, -35), "walk_Call", yaw=180,
             path=L.path("E1Escape", [L.at(-53, -20), L.at(-53, 3), L.at(-57, 8)]), walk_speed=1.7)
     L.enemy("E2", L.at(-53.5, -18), "mobile_Call", alert=False)
-    L.enemy("E3", L.at(-61, -6), "rifleIdle", shooter=STEADY, alert=False)
+    L.enemy("E3", L.at(-61, -6), "Aim", shooter=STEADY, alert=False)
     L.enemy("E4", L.at(-52, -54), "Scared", alert=False, aim="Spine")
     L.friend("F1", L.at(-58, -50), "walk", waypoint=True, walk_speed=1.0, mirror=True,
              path=L.path("F1Walk", [L.at(-58, -30), L.at(-58, -12)]))
@@ -297,6 +300,7 @@ def level20(L):
     L.friend("F1", L.at(58, 34), "walk", waypoint=True, walk_speed=1.0,
              path=L.path("F1Loop", [L.at(62, 34), L.at(62, 46), L.at(58, 46)]))
     L.civilian("C1", L.at(66, 48), "idle", yaw=270)
+    L.civilian("C2", L.at(63, 52), "Fire", yaw=250)
     for k, (x, z) in enumerate([(44, 35), (34, 50), (48, 40)]):
         L.cover("Cover%d" % (k + 1), L.at(x, z), L.at(x, z + 1))
 

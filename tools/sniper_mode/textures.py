@@ -8,8 +8,10 @@ import zlib
 
 
 class Raster:
-    def __init__(self, w, h, color):
-        self.w, self.h = w, h
+    """Rows of pixels, three bytes each (four with `alpha`)."""
+
+    def __init__(self, w, h, color, alpha=False):
+        self.w, self.h, self.n = w, h, 4 if alpha else 3
         self.px = bytearray(bytes(color) * (w * h))
 
     def rect(self, x, y, w, h, color):
@@ -19,17 +21,19 @@ class Raster:
             return
         row = bytes(color) * (x1 - x0)
         for yy in range(y0, y1):
-            s = (yy * self.w + x0) * 3
+            s = (yy * self.w + x0) * self.n
             self.px[s:s + len(row)] = row
 
     def save(self, path):
-        raw = b"".join(b"\x00" + bytes(self.px[y * self.w * 3:(y + 1) * self.w * 3]) for y in range(self.h))
+        stride = self.w * self.n
+        raw = b"".join(b"\x00" + bytes(self.px[y * stride:(y + 1) * stride]) for y in range(self.h))
 
         def chunk(kind, data):
             body = kind + data
             return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
 
-        png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", self.w, self.h, 8, 2, 0, 0, 0))
+        kind = 6 if self.n == 4 else 2
+        png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", self.w, self.h, 8, kind, 0, 0, 0))
         png += chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, "wb") as f:
@@ -85,6 +89,16 @@ def crossing():
     pic = Raster(32, 8, (70, 70, 74))
     for i in range(8):
         pic.rect(i * 4 + 1, 1, 2, 6, (230, 230, 226))
+    return pic
+
+
+def arrow():
+    """The HUD's off-screen arrow: white, pointing up, on a clear ground (tinted by the marker)."""
+    size = 64
+    pic = Raster(size, size, (255, 255, 255, 0), alpha=True)
+    for y in range(8, 56):
+        half = (y - 8) * 0.55
+        pic.rect(size / 2 - half, y, 2 * half, 1, (255, 255, 255, 255))
     return pic
 
 
