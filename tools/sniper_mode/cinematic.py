@@ -24,7 +24,7 @@ VICTIMS = [
     ("RightArc", [[3.0, 0.6, -1.8], [3.4, 0.45, 0.2], [2.6, 0.3, 2.2]]),
     ("LowFront", [[-1.5, -0.4, 3.5], [0.0, -0.3, 3.8], [1.5, -0.2, 3.5]]),
 ]
-DISTANCE_TO_CHANGE_CAMERA = 5
+DISTANCE_TO_CHANGE_CAMERA = 3.5
 FINISHING_SECONDS = 3.2
 
 
