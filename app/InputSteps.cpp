@@ -2,18 +2,15 @@
 #include "app/ScriptSteps.h"
 #include "engine/core/Core.h"
 
-#ifdef VANTAGE_HAS_INPUT
 #include "engine/input/Gamepad.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/Key.h"
-#endif
 
 namespace vantage::app {
 
 using Outcome = ScriptRunner::Outcome;
 
 void AddInputSteps(ScriptRunner& r) {
-#ifdef VANTAGE_HAS_INPUT
     auto scripted = []() -> ScriptedInput* {
         InputSystem* input = InputSystem::Current();
         return input ? &input->Scripted() : nullptr;
@@ -94,9 +91,6 @@ void AddInputSteps(ScriptRunner& r) {
         g.Step();
         return {};
     }});
-#else
-    (void)r;
-#endif
 }
 
 }  // namespace vantage::app

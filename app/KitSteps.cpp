@@ -1,18 +1,15 @@
 #include "app/Game.h"
 #include "app/ScriptSteps.h"
 
-#ifdef VANTAGE_HAS_KIT
 #include "engine/kit/FirstPersonPlayer.h"
 #include "engine/kit/KitScripting.h"
 #include "engine/kit/WeaponInventory.h"
-#endif
 
 namespace vantage::app {
 
 using Outcome = ScriptRunner::Outcome;
 
 void AddKitSteps(ScriptRunner& r) {
-#ifdef VANTAGE_HAS_KIT
     // What the player could not do (aim outside the limits, fire without ammunition) fails the
     // check, like a widget a player could not reach.
     auto result = [](const KitStepResult& k) -> Outcome {
@@ -52,9 +49,6 @@ void AddKitSteps(ScriptRunner& r) {
         if (std::to_string(got) == s.args[0]) return {};
         return {Outcome::CheckFailed, "the player carries weapon " + std::to_string(got)};
     }});
-#else
-    (void)r;
-#endif
 }
 
 }  // namespace vantage::app

@@ -1,13 +1,10 @@
 #include "app/PointerGlue.h"
 
-#ifdef VANTAGE_HAS_UI
 #include "engine/ui/UiSystem.h"
-#endif
 
 namespace vantage::app {
 
 void ForwardToWidgets(const SDL_Event& e, UiSystem& ui, float sx, float sy, int w, int h) {
-#ifdef VANTAGE_HAS_UI
     switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
@@ -41,14 +38,6 @@ void ForwardToWidgets(const SDL_Event& e, UiSystem& ui, float sx, float sy, int 
         default:
             break;
     }
-#else
-    (void)e;
-    (void)ui;
-    (void)sx;
-    (void)sy;
-    (void)w;
-    (void)h;
-#endif
 }
 
 }  // namespace vantage::app

@@ -2,17 +2,14 @@
 #include "app/ScriptSteps.h"
 #include "engine/core/Core.h"
 
-#ifdef VANTAGE_HAS_UI
 #include "engine/ui/Invocables.h"
 #include "engine/ui/ScriptWidgets.h"
-#endif
 
 namespace vantage::app {
 
 using Outcome = ScriptRunner::Outcome;
 
 void AddWidgetSteps(ScriptRunner& r) {
-#ifdef VANTAGE_HAS_UI
     r.AddCommand("call", {2, 3, "call PATH Type.Method [ARG]", [](Game&, const ScriptStep& s) -> Outcome {
         GameObject* o = Runtime::Get().GetWorld().FindByPath(s.args[0]);
         if (!o) return {Outcome::CheckFailed, "no object at \"" + s.args[0] + "\""};
@@ -67,9 +64,6 @@ void AddWidgetSteps(ScriptRunner& r) {
         if (!TypeText(*o, s.args[1], why)) return {Outcome::CheckFailed, why};
         return {};
     }});
-#else
-    (void)r;
-#endif
 }
 
 }  // namespace vantage::app
