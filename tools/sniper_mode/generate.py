@@ -5,6 +5,7 @@ the 20 level records shared with the main menu, the cinematic's and the characte
 templates, the city's pictures, and one script per level that wins it headless.
 
     python3 tools/sniper_mode/generate.py          # writes into assets/ and tests/scripts/
+    python3 tools/sniper_mode/generate.py --check  # exit 1 when a committed output is out of date
 
 Every level is checked as it is built: each target can be seen from the vantage point wherever
 it stands or walks, the kill target is one the level can meet, and some flight camera films
@@ -25,7 +26,7 @@ import textures  # noqa: E402
 from level_builder import Level, LevelError  # noqa: E402
 from levels import LEVELS  # noqa: E402
 from player import player_rig  # noqa: E402
-from scene import Obj, write_json  # noqa: E402
+from scene import Obj  # noqa: E402
 
 REPO = os.path.normpath(os.path.join(HERE, "..", ".."))
 ASSETS = os.path.join(REPO, "assets")
@@ -88,8 +89,16 @@ def mission_controller(hud, levels, record_files):
     return gm
 
 
-def main():
-    tex = textures.Library(os.path.join(ASSETS, "textures", "city"), CITY_TEXTURES)
+def read(rel):
+    try:
+        with open(os.path.join(REPO, rel), "rb") as f:
+            return f.read()
+    except OSError:
+        return None
+
+
+def main(check_only):
+    tex = textures.Library(CITY_TEXTURES)
     city = city_mod.City(tex)
     parts = characters.TemplateParts(ASSETS)
     vantage_roofs = [LEVELS[n][2] for n in LEVELS]
@@ -101,13 +110,18 @@ def main():
             print(p, file=sys.stderr)
         sys.exit("%d problems: nothing written" % len(problems))
 
-    record_files, firsts = [], []
+
+    files = {}  # repository path -> bytes
+
+    def put_json(rel, data):
+        files[rel] = (json.dumps(data, indent=1) + "\n").encode()
+
+    record_files = []
     for lv in levels:
         record, _ = lv.record()
         rel = "levels/level%02d.json" % lv.number
-        write_json(os.path.join(ASSETS, rel), record)
+        put_json("assets/" + rel, record)
         record_files.append(rel)
-
     canvas, hud = hud_mod.build(MISSION, TIME_COUNTER)
     rig = player_rig(ASSETS)
     cin = []
@@ -115,18 +129,42 @@ def main():
     gm = mission_controller(hud, levels, record_files)
     objects = [city_root.json(), rig] + [o.json() for o in cin] + [gm.json(), canvas.json()] + \
               [lv.root.json() for lv in levels]
-    write_json(os.path.join(ASSETS, "scenes", SCENE_NAME + ".json"), {"objects": objects})
+    put_json("assets/scenes/%s.json" % SCENE_NAME, {"objects": objects})
     templates = cinematic.templates()
-    tdir = os.path.join(ASSETS, "templates", "sniper")
-    os.makedirs(tdir, exist_ok=True)
-    for f in os.listdir(tdir):
-        if f.endswith(".json") and "sniper/" + f[:-5] not in templates:
-            os.remove(os.path.join(tdir, f))
     for name, body in templates.items():
-        write_json(os.path.join(ASSETS, "templates", name + ".json"), body)
-    tex.write()
-    textures.arrow().save(os.path.join(ASSETS, hud_mod.ARROW))
-    scripts.write_level_scripts(os.path.join(REPO, "tests", "scripts"), levels)
+        put_json("assets/templates/%s.json" % name, body)
+    for rel, data in tex.files().items():
+        files["assets/" + rel] = data
+    files["assets/" + hud_mod.ARROW] = textures.arrow().png()
+    for name, text in scripts.level_scripts(levels).items():
+        files["tests/scripts/" + name] = text.encode()
+
+    # Files of the generator's own folders that it no longer makes.
+    owned = [("assets/templates/sniper", ".json"), ("assets/textures/city", ".png"), ("tests/scripts", ".play")]
+    stale = []
+    for folder, ext in owned:
+        full = os.path.join(REPO, folder)
+        for f in sorted(os.listdir(full)) if os.path.isdir(full) else []:
+            rel = folder + "/" + f
+            if f.endswith(ext) and rel not in files and (folder != "tests/scripts" or f.startswith("sniper_level_")):
+                stale.append(rel)
+
+    if check_only:
+        differ = [rel for rel, data in sorted(files.items()) if read(rel) != data] + stale
+        for rel in differ:
+            print("out of date:", rel, file=sys.stderr)
+        if differ:
+            sys.exit("%d generated files are out of date: run tools/sniper_mode/generate.py" % len(differ))
+        print("every generated file is up to date (%d files)" % len(files))
+        return
+    for rel in stale:
+        os.remove(os.path.join(REPO, rel))
+    for rel, data in files.items():
+        path = os.path.join(REPO, rel)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        if read(rel) != data:
+            with open(path, "wb") as f:
+                f.write(data)
 
     print("wrote %s: %d objects drawn in the city, %s per level; %d level records, %d templates, %d pictures" % (
         SCENE_NAME, count_renderers([city_root.json()]),
@@ -157,6 +195,6 @@ def count_renderers(objects, templates_too=False):
 
 if __name__ == "__main__":
     try:
-        main()
+        main("--check" in sys.argv[1:])
     except LevelError as e:
         sys.exit(str(e))

@@ -18,7 +18,7 @@ from levels import LEVELS  # noqa: E402
 
 n = int(sys.argv[1])
 x0, x1, z0, z1 = [float(v) for v in sys.argv[2:6]] if len(sys.argv) > 5 else (-120, 120, -120, 180)
-tex = textures.Library("/tmp/unused", "")
+tex = textures.Library("")
 c = city_mod.City(tex)
 c.build([LEVELS[k][2] for k in LEVELS])
 parts = characters.TemplateParts(generate.ASSETS)

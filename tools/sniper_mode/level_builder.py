@@ -103,7 +103,8 @@ class Level:
     def hidden_share(self, eye):
         """The share of the places of its people that `eye` cannot see."""
         pts = [p for ch in self.people for p in sight.along(ch.route, 3.0) + ch.places]
-        hidden = sum(1 for p in pts if sight.blocked(self.city, eye, [p[0], p[1] + sight.CHEST, p[2]]))
+        boxes = sight.boxes_between(self.city, eye, pts)
+        hidden = sum(1 for p in pts if sight.blocked(self.city, eye, [p[0], p[1] + sight.CHEST, p[2]], boxes))
         return hidden / max(1, len(pts))
 
     def spawn_candidates(self):
@@ -119,12 +120,13 @@ class Level:
     def check_sight(self):
         """Every place of every person that matters must be in plain view of the vantage point."""
         problems = []
+        boxes = sight.boxes_between(self.city, self.eye, [p for ch in self.people for p in ch.route + ch.places])
         for ch in self.people:
             pts = sight.along(ch.route, 3.0) + [p for p in ch.places if p not in ch.route]
             hidden = []
             for p in pts:
                 for h in (sight.CHEST, sight.HEAD):
-                    hit = sight.blocked(self.city, self.eye, [p[0], p[1] + h, p[2]])
+                    hit = sight.blocked(self.city, self.eye, [p[0], p[1] + h, p[2]], boxes)
                     if hit:
                         hidden.append((p, hit[2]))
                         break

@@ -1,5 +1,4 @@
 """Scene objects as the scene files write them, and the widget helpers of the mission's HUD."""
-import json
 import math
 
 
@@ -139,9 +138,3 @@ def button(name, parent, text, calls, pos=(0, 0), size=(440, 96), anchor=(0.5, 0
     if text:
         label("Label", o, text, font, box=(size[0] - 20, size[1]), bold=True)
     return o
-
-
-def write_json(path, data):
-    with open(path, "w") as f:
-        json.dump(data, f, indent=1)
-        f.write("\n")

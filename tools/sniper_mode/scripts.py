@@ -1,7 +1,6 @@
 """One headless script per level that wins it: it starts the level, shoots every target in the
 level's order (waiting for the reload when the magazine is spent) and waits for the victory
 panels."""
-import os
 
 MAGAZINE = 5          # the starting sniper rifle's magazine
 SHOT_GAP = 1.25       # seconds: the rifle's 1.2 s between shots
@@ -141,15 +140,9 @@ def chapter_unlock_script(lv):
     return "\n".join(lines) + "\n"
 
 
-def write_level_scripts(folder, levels):
-    os.makedirs(folder, exist_ok=True)
-    for f in os.listdir(folder):
-        if f.startswith("sniper_level_") and f.endswith(".play"):
-            os.remove(os.path.join(folder, f))
-    for lv in levels:
-        with open(os.path.join(folder, "sniper_level_%02d.play" % lv.number), "w") as f:
-            f.write(level_script(lv))
-    with open(os.path.join(folder, "sniper_tutorial.play"), "w") as f:
-        f.write(tutorial_script(levels[0]))
-    with open(os.path.join(folder, "sniper_chapter_unlock.play"), "w") as f:
-        f.write(chapter_unlock_script(levels[4]))
+def level_scripts(levels):
+    """file name -> text of every generated script."""
+    out = {"sniper_level_%02d.play" % lv.number: level_script(lv) for lv in levels}
+    out["sniper_tutorial.play"] = tutorial_script(levels[0])
+    out["sniper_chapter_unlock.play"] = chapter_unlock_script(levels[4])
+    return out

@@ -25,9 +25,17 @@ def segment_hits_box(a, b, lo, hi, pad=0.0):
     return t1 > 0.002 and t0 < 0.998
 
 
-def blocked(city, eye, point):
+def boxes_between(city, eye, points):
+    """The boxes that can stand between `eye` and any of `points`: those meeting their bounds."""
+    lo = [min([eye[i]] + [p[i] for p in points]) - 1 for i in range(3)]
+    hi = [max([eye[i]] + [p[i] for p in points]) + 3 for i in range(3)]
+    return [b for b in city.solids + city.screens
+            if all(b[0][i] <= hi[i] and b[1][i] >= lo[i] for i in range(3))]
+
+
+def blocked(city, eye, point, boxes=None):
     """The first box between `eye` and `point` (a solid or a tree crown), or None."""
-    for lo, hi, name in city.solids + city.screens:
+    for lo, hi, name in boxes if boxes is not None else city.solids + city.screens:
         if segment_hits_box(eye, point, lo, hi):
             return (lo, hi, name)
     return None

@@ -1,7 +1,6 @@
 """The city's pictures: facades with rows of windows, roads with their markings. Drawn
 light, so that a renderer's colour tints the walls while the dark glass stays dark. Pure Python,
 deterministic; each picture is written as an RGB PNG."""
-import os
 import random
 import struct
 import zlib
@@ -24,7 +23,7 @@ class Raster:
             s = (yy * self.w + x0) * self.n
             self.px[s:s + len(row)] = row
 
-    def save(self, path):
+    def png(self):
         stride = self.w * self.n
         raw = b"".join(b"\x00" + bytes(self.px[y * stride:(y + 1) * stride]) for y in range(self.h))
 
@@ -34,10 +33,7 @@ class Raster:
 
         kind = 6 if self.n == 4 else 2
         png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", self.w, self.h, 8, kind, 0, 0, 0))
-        png += chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "wb") as f:
-            f.write(png)
+        return png + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
 
 
 # Window looks per district: wall shade, glass, lit glass, frame, cell size (px), window share.
@@ -103,10 +99,10 @@ def arrow():
 
 
 class Library:
-    """Collects the pictures the city uses and writes them once."""
+    """Collects the pictures the city uses; `prefix` is their asset path."""
 
-    def __init__(self, folder, prefix):
-        self.folder, self.prefix, self.made = folder, prefix, {}
+    def __init__(self, prefix):
+        self.prefix, self.made = prefix, {}
 
     def _ref(self, name, make):
         if name not in self.made:
@@ -124,10 +120,6 @@ class Library:
     def crossing(self):
         return self._ref("crossing", crossing)
 
-    def write(self):
-        os.makedirs(self.folder, exist_ok=True)
-        for f in os.listdir(self.folder):
-            if f.endswith(".png") and f[:-4] not in self.made:
-                os.remove(os.path.join(self.folder, f))
-        for name, make in sorted(self.made.items()):
-            make().save(os.path.join(self.folder, name + ".png"))
+    def files(self):
+        """asset path -> PNG bytes of every picture used."""
+        return {self.prefix + name + ".png": make().png() for name, make in sorted(self.made.items())}
