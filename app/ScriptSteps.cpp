@@ -235,6 +235,20 @@ void AddCoreSteps(ScriptRunner& r) {
         const bool holds = op == "<" ? got < want : op == ">" ? got > want : std::fabs(got - want) <= 1e-3f;
         return holds ? Ok() : Failed("its " + axis + " is " + std::to_string(got));
     }});
+    r.AddCommand("wait-timescale", {3, 3, "wait-timescale <|>|= VALUE MAX_SECONDS", [](Game& g, const ScriptStep& s) {
+        const std::string& op = s.args[0];
+        float want, limit;
+        if ((op != "<" && op != ">" && op != "=") || !ParseFloat(s.args[1], want) || !ParseFloat(s.args[2], limit))
+            return Bad("expected an operator <, > or =, a time scale and a time");
+        auto holds = [&] {
+            const float t = Time::TimeScale();
+            return op == "<" ? t < want : op == ">" ? t > want : std::fabs(t - want) <= 1e-4f;
+        };
+        Outcome out = RunFramesUntil(g, limit, holds);
+        if (out.kind == Outcome::CheckFailed)
+            out.message = "the time scale is " + std::to_string(Time::TimeScale()) + ", " + out.message;
+        return out;
+    }});
     r.AddCommand("expect-exists", {1, 1, "expect-exists PATH", [](Game&, const ScriptStep& s) {
         return FindObject(s.args[0]) ? Ok() : Failed("no object at \"" + s.args[0] + "\"");
     }});

@@ -33,7 +33,9 @@ std::string Component::TypeName() const {
 RoutineHandle Component::StartRoutine(Routine routine) {
     Scheduler* s = Scheduler::Current();
     if (!s || !routine) return {};
-    if (!liveEnabled_) {
+    // Like the usual engines, a routine needs its object active; the component itself may be
+    // disabled (a disabled slow-motion controller still runs its delay).
+    if (!owner_ || destroying_ || !owner_->ActiveInHierarchy()) {
         Log::Warningf("a routine could not start: {} on \"{}\" is not active",
                       TypeName().empty() ? "a component" : TypeName(),
                       owner_ ? owner_->Path() : std::string("?"));

@@ -44,10 +44,11 @@ public:
     template <typename T>
     T* GetComponentInParent() const;
 
-    // Timed routines owned by this component. They run while it is active and enabled and end
-    // when it is disabled or destroyed.
-    /// Runs the routine at once up to its first wait. Refused (empty handle, warning) when this
-    /// component is not active and enabled.
+    // Timed routines owned by this component. They end when the component is disabled or
+    // destroyed, or its object leaves the hierarchy's active part.
+    /// Runs the routine at once up to its first wait. Refused (empty handle, warning) when the
+    /// object is not active in the hierarchy; a disabled component on an active object may start
+    /// one, and it runs until the object is deactivated or the component destroyed.
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(RoutineHandle& handle);
     void StopAllRoutines();

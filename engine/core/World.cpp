@@ -126,10 +126,14 @@ void World::RefreshActivation(GameObject& root) {
         if (!c) continue;
         const bool should = c->enabled_ && c->gameObject().ActiveInHierarchy() &&
                             !c->gameObject().IsDestroying();
-        if (should)
+        if (should) {
             Enable(*c);
-        else
+        } else {
             Disable(*c);
+            // A disabled component's routines end with its object's activity too.
+            if (!c->gameObject().ActiveInHierarchy())
+                if (Scheduler* sch = Scheduler::Current()) sch->StopAll(c);
+        }
     }
 }
 

@@ -153,3 +153,13 @@ TEST_F(RoutineTest, RepeatingCallsFollowScaledTimeAndEndWithTheOwner) {
     runtime.RunFrames(10, kFrame);
     EXPECT_EQ(calls, 3) << "a call of a destroyed owner never happens";
 }
+
+TEST_F(RoutineTest, ADisabledComponentOnAnActiveObjectMayRunARoutineUntilTheObjectGoesInactive) {
+    host->SetEnabled(false);
+    RoutineHandle h = host->StartRoutine(host->WaitThenMark(0.2f, "ran"));
+    ASSERT_TRUE(h.IsRunning());
+    EXPECT_EQ(FramesUntil(1, 10), 2);
+    RoutineHandle again = host->StartRoutine(host->WaitThenMark(0.5f, "never"));
+    host->gameObject().SetActive(false);
+    EXPECT_EQ(again.Status(), RoutineStatus::Stopped);
+}
