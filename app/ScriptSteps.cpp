@@ -2,10 +2,12 @@
 
 #include <charconv>
 #include <cmath>
+#include <fstream>
 #include <iostream>
 
 #include "app/Game.h"
 #include "engine/core/Core.h"
+#include "engine/scene/Assets.h"
 #include "engine/scene/SceneLoader.h"
 
 namespace vantage::app {
@@ -248,6 +250,16 @@ void AddCoreSteps(ScriptRunner& r) {
         if (out.kind == Outcome::CheckFailed)
             out.message = "the time scale is " + std::to_string(Time::TimeScale()) + ", " + out.message;
         return out;
+    }});
+    r.AddCommand("expect-analytics", {1, 1, "expect-analytics EVENT", [](Game&, const ScriptStep& s) {
+        // analytics.jsonl holds one JSON object a line with the event's name under "event".
+        std::ifstream in(DataFolder::Path() / "analytics.jsonl");
+        std::string line;
+        while (std::getline(in, line)) {
+            const Json j = Json::parse(line, nullptr, false);
+            if (j.is_object() && j.value("event", std::string()) == s.args[0]) return Ok();
+        }
+        return Failed("no analytics event \"" + s.args[0] + "\" was logged");
     }});
     r.AddCommand("expect-exists", {1, 1, "expect-exists PATH", [](Game&, const ScriptStep& s) {
         return FindObject(s.args[0]) ? Ok() : Failed("no object at \"" + s.args[0] + "\"");

@@ -3,7 +3,7 @@
 # Safe to run again; runs apt-get as root or through sudo, never prompts.
 set -euo pipefail
 packages=(
-  build-essential cmake ninja-build pkg-config git
+  build-essential cmake ninja-build pkg-config git python3
   libsdl2-dev libbullet-dev libimgui-dev libsqlite3-dev nlohmann-json3-dev libcpp-httplib-dev
   libglm-dev libfmt-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
   libgl-dev libglew-dev libgl1-mesa-dri libstb-dev fonts-dejavu-core

@@ -285,8 +285,12 @@ def main():
 
     for c in range(4):
         save(chapter_picture(c), "chapters/chapter%d.png" % (c + 1))
+    # Level pictures are rendered from each level's vantage point by tools/sniper_mode; these
+    # drawn ones only stand in where no rendered picture exists yet.
     for n in range(1, 21):
-        save(level_picture(n), "levels/level%02d.png" % n)
+        rel = "levels/level%02d.png" % n
+        if not os.path.exists(os.path.join(root, rel)):
+            save(level_picture(n), rel)
     save(background(), "menu/background.png")
     save(logo(), "menu/logo.png")
     save(mode_picture("sniper"), "menu/mode_sniper.png")
