@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """A map of what a level's vantage point sees, for placing its people:
 
-    python3 tools/sniper_mode/inspect_level.py 7 [x0 x1 z0 z1]
+    python3 tools/sniper_mode/show_level.py 7 [x0 x1 z0 z1]
 
 '.' ground in view at chest height, ':' a roof in view, '#' hidden, letters the level's people
 (their starting places), '@' the vantage point. North is up."""
