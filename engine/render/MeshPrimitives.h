@@ -15,8 +15,8 @@
 namespace vantage::primitives {
 
 std::shared_ptr<Mesh> Box();
-std::shared_ptr<Mesh> Sphere(int segments = 24, int rings = 16);
-std::shared_ptr<Mesh> Capsule(int segments = 24, int ringsPerCap = 8);
+std::shared_ptr<Mesh> Sphere(int segments = 16, int rings = 10);
+std::shared_ptr<Mesh> Capsule(int segments = 16, int ringsPerCap = 5);
 std::shared_ptr<Mesh> Cylinder(int segments = 24);
 std::shared_ptr<Mesh> Plane(int cells = 10);
 std::shared_ptr<Mesh> Quad();
