@@ -2,7 +2,7 @@
 #include "app/ScriptSteps.h"
 #include "engine/core/Core.h"
 
-#include "engine/ui/Invocables.h"
+#include "engine/core/Invocables.h"
 #include "engine/ui/ScriptWidgets.h"
 
 namespace vantage::app {

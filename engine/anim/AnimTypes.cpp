@@ -9,7 +9,7 @@
 #include "engine/anim/TweenPath.h"
 #include "engine/anim/UiTween.h"
 #include "engine/core/Reflection.h"
-#include "engine/ui/Invocables.h"
+#include "engine/core/Invocables.h"
 
 namespace vantage {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/Invocables.h"
+#include "engine/core/Invocables.h"
 
 namespace vantage {
 

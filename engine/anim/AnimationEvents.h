@@ -1,6 +1,6 @@
 #pragma once
 // Animation events call an operation by name on the animated object. The operations are those
-// registered with Invocables (engine/ui/Invocables.h), the same table buttons bind to:
+// registered with Invocables (engine/core/Invocables.h), the same table buttons bind to:
 //
 //   Invocables::Register<Zombie_Behavior>("Zombie_Behavior", "AttackPlayer", &Zombie_Behavior::AttackPlayer);
 #include <string>

@@ -17,7 +17,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
-#include "engine/ui/Invocables.h"
+#include "engine/core/Invocables.h"
 
 namespace vantage {
 

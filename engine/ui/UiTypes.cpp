@@ -1,6 +1,6 @@
 #include "engine/ui/UiTypes.h"
 
-#include "engine/ui/Invocables.h"
+#include "engine/core/Invocables.h"
 #include "engine/ui/PanelToggle.h"
 
 #include "engine/core/Reflection.h"

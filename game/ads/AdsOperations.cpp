@@ -1,5 +1,5 @@
 // The operations scene widgets and scripts may call by name.
-#include "engine/ui/Invocables.h"
+#include "engine/core/Invocables.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/Interstitial.h"
 #include "game/ads/LargeBanner.h"

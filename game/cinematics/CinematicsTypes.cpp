@@ -5,7 +5,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/kit/FirstPersonPlayer.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/ui/Invocables.h"
+#include "engine/core/Invocables.h"
 #include "engine/ui/Text.h"
 #include "game/cinematics/BillBoard_HealthBar.h"
 #include "game/cinematics/Bullet.h"

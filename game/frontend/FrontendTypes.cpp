@@ -1,7 +1,7 @@
 #include "game/frontend/FrontendTypes.h"
 
 #include "engine/core/Reflection.h"
-#include "engine/ui/Invocables.h"
+#include "engine/core/Invocables.h"
 #include "game/frontend/KeyboardNavigation.h"
 #include "game/frontend/Menu_Manager.h"
 #include "game/frontend/PanelCloser.h"

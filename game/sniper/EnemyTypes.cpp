@@ -1,6 +1,6 @@
 #include "game/sniper/EnemyTypes.h"
 
-#include "engine/ui/Invocables.h"
+#include "engine/core/Invocables.h"
 #include "game/sniper/CivilianHandler.h"
 #include "game/sniper/CoverPoint.h"
 #include "game/sniper/EdgeClimbTriggerActivate.h"

@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/kit/FirstPersonPlayer.h"
-#include "engine/ui/Invocables.h"
+#include "engine/core/Invocables.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "game/cinematics/BulletTimeController.h"

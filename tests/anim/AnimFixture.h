@@ -14,7 +14,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Core.h"
 #include "engine/scene/Assets.h"
-#include "engine/ui/Invocables.h"
+#include "engine/core/Invocables.h"
 
 namespace vantage::test {
 

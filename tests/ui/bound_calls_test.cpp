@@ -1,5 +1,5 @@
 #include "engine/scene/SceneLoader.h"
-#include "engine/ui/Invocables.h"
+#include "engine/core/Invocables.h"
 #include "engine/ui/ScriptWidgets.h"
 #include "tests/ui/UiFixture.h"
 

@@ -1,4 +1,4 @@
-#include "engine/ui/Invocables.h"
+#include "engine/core/Invocables.h"
 
 #include <cerrno>
 #include <cmath>
