@@ -25,7 +25,10 @@ GameManager* GameManager::instance = nullptr;
 void GameManager::Awake() {
     isOnce = true;
     if (!instance) instance = this;
-    if (instance == this) ActionCameraHosts::Register(ActionCameraSlot::Mission, this);
+    if (instance == this) {
+        ActionCameraHosts::Register(ActionCameraSlot::Mission, this);
+        ModeRegistry::Register(ModeKind::Sniper, this);
+    }
     // Until the main menu is built, going "home" plays the mission again.
     if (SceneManager* scenes = SceneManager::Instance()) scenes->SetFallback("MainMenu", "Sniper_Mode");
 }
@@ -38,6 +41,7 @@ void GameManager::OnDisable() {
     if (GameManager* registered = instance) {
         instance = nullptr;
         ActionCameraHosts::Unregister(ActionCameraSlot::Mission, registered);
+        ModeRegistry::Unregister(ModeKind::Sniper, registered);
         // A controller whose object is already on its way out is destroyed with it.
         if (!registered->gameObject().IsDestroying()) Runtime::Get().GetWorld().Destroy(registered);
     }
@@ -46,6 +50,7 @@ void GameManager::OnDisable() {
 void GameManager::OnDestroy() {
     if (instance == this) instance = nullptr;
     ActionCameraHosts::Unregister(ActionCameraSlot::Mission, this);
+    ModeRegistry::Unregister(ModeKind::Sniper, this);
 }
 
 void GameManager::Start() {

@@ -18,6 +18,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/Routine.h"
 #include "game/cinematics/ActionCameraHost.h"
+#include "game/shared/ModeRegistry.h"
 #include "game/sniper/LevelDataManager.h"
 
 namespace vantage {
@@ -27,7 +28,7 @@ class Transform;
 }  // namespace vantage
 class BulletTimeController;
 
-class GameManager : public vantage::Component, public ActionCameraHost {
+class GameManager : public vantage::Component, public ActionCameraHost, public ModeController {
 public:
     // ---- fields, in declaration order ----
     /// Headshots scored in this mission (the hit dispatch adds them).
@@ -142,6 +143,9 @@ public:
     // ---- what the cinematic asks of its host ----
     vantage::FirstPersonPlayer* ActionCameraPlayer() const override;
     void SetActionCameraRunning(bool running) override { isActionCamera = running; }
+
+    // ---- what the other modes ask of the mission through the registry ----
+    vantage::FirstPersonPlayer* ModePlayer() const override { return _player.Get(); }
 
 private:
     vantage::Routine CountDown();

@@ -7,7 +7,7 @@
 #include "engine/ui/UiImage.h"
 #include "game/shared/EventHandler.h"
 #include "game/sniper/GameManager.h"
-#include "game/sniper/ModeControllers.h"
+#include "game/shared/ModeRegistry.h"
 
 using namespace vantage;
 
@@ -24,7 +24,7 @@ void Health_Manager::OnDisable() { EventHandler::playerHit.Unsubscribe(this, &He
 void Health_Manager::Start() {
     if (isSniper && GameManager::instance) player = GameManager::instance->_player;
     if (isZombie)
-        if (ModeController* zombies = ModeControllers::Find(ModeKind::Zombie)) player = zombies->ModePlayer();
+        if (ModeController* zombies = ModeRegistry::Find(ModeKind::Zombie)) player = zombies->ModePlayer();
     if (UiImage* bar = healthSlider.Get()) bar->color = healthBarGardient.Evaluate(bar->fillAmount);
 }
 
@@ -49,6 +49,6 @@ void Health_Manager::HealthManager() {
         return;
     }
     if (isZombie)
-        if (ModeController* zombies = ModeControllers::Find(ModeKind::Zombie)) zombies->OnlevelFail();
+        if (ModeController* zombies = ModeRegistry::Find(ModeKind::Zombie)) zombies->OnlevelFail();
     if (isSniper && GameManager::instance) GameManager::instance->OnlevelFail();
 }

@@ -12,7 +12,7 @@
 #include "game/sniper/EnemyBehaviour.h"
 #include "game/sniper/GameManager.h"
 #include "game/sniper/MissionPrefs.h"
-#include "game/sniper/ModeControllers.h"
+#include "game/shared/ModeRegistry.h"
 #include "game/sniper/SantaHandler.h"
 
 using namespace vantage;
@@ -62,7 +62,7 @@ std::vector<FirstPersonPlayer*> PlayersOf(std::initializer_list<ModeKind> others
     };
     if (withMission) add(GameManager::instance != nullptr, GameManager::instance ? GameManager::instance->_player.Get() : nullptr);
     for (ModeKind kind : others) {
-        ModeController* c = ModeControllers::Find(kind);
+        ModeController* c = ModeRegistry::Find(kind);
         add(c != nullptr, c ? c->ModePlayer() : nullptr);
     }
     return players;
@@ -94,8 +94,8 @@ bool DispatchHit(const ShotHit& hit) {
 void PlayerFired() { EventHandler::SendPlayerFireEvent(); }
 
 int FirstWeapon() {
-    if (ModeControllers::Find(ModeKind::Zombie)) return 1;
-    if (ModeController* daily = ModeControllers::Find(ModeKind::DailyMission)) return daily->StartingWeapon();
+    if (ModeRegistry::Find(ModeKind::Zombie)) return 1;
+    if (ModeController* daily = ModeRegistry::Find(ModeKind::DailyMission)) return daily->StartingWeapon();
     return mission_prefs::GetInt(CustomPrefs::selected_Weapon);
 }
 
@@ -115,7 +115,7 @@ std::optional<ViewSetup> ViewSetupFor(LookController& look) {
         return s;
     }
     if (look.isDailyMission)
-        if (ModeController* daily = ModeControllers::Find(ModeKind::DailyMission)) return daily->ModeViewSetup();
+        if (ModeController* daily = ModeRegistry::Find(ModeKind::DailyMission)) return daily->ModeViewSetup();
     return std::nullopt;
 }
 

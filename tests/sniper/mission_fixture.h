@@ -25,7 +25,7 @@
 #include "game/sniper/GameManager.h"
 #include "game/sniper/LevelData.h"
 #include "game/sniper/MissionAds.h"
-#include "game/sniper/ModeControllers.h"
+#include "game/shared/ModeRegistry.h"
 
 namespace mission_test {
 
@@ -47,7 +47,7 @@ struct MissionFixture : ::testing::Test {
     MissionFixture() {
         EventHandler::ClearAllForTests();
         KitHooks::Reset();
-        ModeControllers::ClearForTests();
+        ModeRegistry::ClearForTests();
         Random::Seed(11);
         Log::Clear();
         Log::SetEchoToStderr(false);
@@ -68,7 +68,7 @@ struct MissionFixture : ::testing::Test {
         world().Clear();
         mission_ads::SetRequestListener({});
         KitHooks::Reset();
-        ModeControllers::ClearForTests();
+        ModeRegistry::ClearForTests();
         EventHandler::ClearAllForTests();
         Templates::ClearCache();
         store.reset();

@@ -87,7 +87,7 @@ TEST_F(Health, TheZombieModesDisplayReportsToItsController) {
         void OnlevelFail() override { deaths++; }
     } zombies;
     zombies.p = world().CreateObject("ZombiePlayer")->AddComponent<FirstPersonPlayer>();
-    ModeControllers::Register(ModeKind::Zombie, &zombies);
+    ModeRegistry::Register(ModeKind::Zombie, &zombies);
     MakeDisplay(false, true);
     Frames(1);
     Hit(5);

@@ -162,12 +162,12 @@ TEST_F(Hooks, TheStartingWeaponFollowsTheModes) {
     EXPECT_EQ(weapon_hooks::FirstWeapon(), 0) << "absent key";
     SetPrefs(CustomPrefs::selected_Weapon, 3);
     EXPECT_EQ(weapon_hooks::FirstWeapon(), 3);
-    ModeControllers::Register(ModeKind::DailyMission, &daily);
+    ModeRegistry::Register(ModeKind::DailyMission, &daily);
     EXPECT_EQ(weapon_hooks::FirstWeapon(), 4);
-    ModeControllers::Register(ModeKind::Zombie, &zombies);
+    ModeRegistry::Register(ModeKind::Zombie, &zombies);
     EXPECT_EQ(weapon_hooks::FirstWeapon(), 1);
-    ModeControllers::Unregister(ModeKind::Zombie, &zombies);
-    ModeControllers::Unregister(ModeKind::DailyMission, &daily);
+    ModeRegistry::Unregister(ModeKind::Zombie, &zombies);
+    ModeRegistry::Unregister(ModeKind::DailyMission, &daily);
     EXPECT_EQ(weapon_hooks::FirstWeapon(), 3);
 }
 
@@ -213,13 +213,13 @@ TEST_F(Hooks, OnlyMarkedLookControllersTakeAModesView) {
     MakeMission();
     FakeMode daily;
     daily.view = ViewSetup{-10, 10, -5, 5, 2, 1};
-    ModeControllers::Register(ModeKind::DailyMission, &daily);
+    ModeRegistry::Register(ModeKind::DailyMission, &daily);
     LookController* look = world().CreateObject("Look")->AddComponent<LookController>();
     EXPECT_FALSE(weapon_hooks::ViewSetupFor(*look));
     look->isDailyMission = true;
     ASSERT_TRUE(weapon_hooks::ViewSetupFor(*look));
     EXPECT_EQ(weapon_hooks::ViewSetupFor(*look)->startHorizontal, 2);
-    ModeControllers::Unregister(ModeKind::DailyMission, &daily);
+    ModeRegistry::Unregister(ModeKind::DailyMission, &daily);
     EXPECT_FALSE(weapon_hooks::ViewSetupFor(*look)) << "no daily mission: the kit keeps its own";
     look->isCityMode = true;
     GameManager::instance = nullptr;
@@ -292,14 +292,14 @@ TEST_F(Hooks, AHiddenRigSuppressesTheShotEffectsByMode) {
         }
         if (c.other) {
             mode.player = p;
-            ModeControllers::Register(*c.other, &mode);
+            ModeRegistry::Register(*c.other, &mode);
         }
         p->Rig().SetActive(c.rigShown);
         EXPECT_EQ(weapon_hooks::ShotEffectAllowed(ShotEffect::MuzzleFlash), c.flash);
         EXPECT_EQ(weapon_hooks::ShotEffectAllowed(ShotEffect::ShellEjection), c.shell);
         EXPECT_EQ(weapon_hooks::ShotEffectAllowed(ShotEffect::Tracer), c.tracer);
         EXPECT_EQ(weapon_hooks::ShotEffectAllowed(ShotEffect::Sound), c.sound);
-        ModeControllers::ClearForTests();
+        ModeRegistry::ClearForTests();
         world().Clear();
     }
 }

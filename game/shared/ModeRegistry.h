@@ -1,8 +1,9 @@
 #pragma once
-// The other modes' controllers, as the player's weapon hooks and the health display ask about
-// them: each registers itself here while it is its class's live instance and unregisters when it
-// drops that. An empty slot is a mode whose controller the scene does not have, and every rule
-// that consults it is skipped.
+// Where the modes meet. Each mode's controller (the sniper mission's, the zombie wave's, the daily
+// mission's, the shooting range's) registers itself here while it is its class's live instance and
+// unregisters when it drops that; the player's weapon hooks, the health display and the other
+// modes ask here instead of including one another. An empty slot is a mode whose controller the
+// scene does not have, and every rule that consults it is skipped.
 #include <functional>
 #include <optional>
 
@@ -13,7 +14,7 @@ class FirstPersonPlayer;
 class GameObject;
 }  // namespace vantage
 
-enum class ModeKind { Zombie = 0, DailyMission = 1, ShootingRange = 2 };
+enum class ModeKind { Zombie = 0, DailyMission = 1, ShootingRange = 2, Sniper = 3, Count };
 
 class ModeController {
 public:
@@ -30,7 +31,7 @@ protected:
     ~ModeController() = default;
 };
 
-class ModeControllers {
+class ModeRegistry {
 public:
     static void Register(ModeKind kind, ModeController* controller);
     /// Empties the slot when it still holds `controller`.
