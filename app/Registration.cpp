@@ -13,6 +13,7 @@
 #include "engine/ui/UiTypes.h"
 #include "game/ads/AdsTypes.h"
 #include "game/cinematics/CinematicsTypes.h"
+#include "game/daily/DailyTypes.h"
 #include "game/frontend/FrontendTypes.h"
 #include "game/shared/SharedTypes.h"
 #include "game/sniper/EnemyTypes.h"
@@ -37,6 +38,7 @@ void RegisterAllTypes() {
     RegisterSniperTypes();
     RegisterEnemyTypes();
     RegisterFrontendTypes();
+    RegisterDailyTypes();
 }
 
 bool LoadSharedContent(std::string& error) {

@@ -33,6 +33,12 @@ float BulletTrackingSetup::Gap(float distance) const {
     return 0;
 }
 
+bool BulletTimeController::FilmsShot(float distance, float margin) const {
+    for (const BulletTrackingSetup& s : bulletTackingSetup)
+        if (s.avaliableTrack && s.Covers(distance - margin) && s.Covers(distance + margin)) return true;
+    return false;
+}
+
 void BulletTimeController::Awake() { timeScaleController = GetComponent<TimeScaleController>(); }
 
 // ---- start ------------------------------------------------------------------------------------

@@ -42,6 +42,8 @@ public:
 
     /// Films `activeBullet` on its way to `targetPosition`.
     void StartSequence(Bullet* activeBullet, vantage::Vec3 targetPosition);
+    /// Some flight set-up with a path films every shot within `margin` units of `distance`.
+    bool FilmsShot(float distance, float margin) const;
     vantage::Routine FinishSequence();
 
     void Awake() override;

@@ -18,7 +18,7 @@
 #include "game/frontend/ChapterDetail.h"
 #include "game/frontend/ContentRecords.h"
 #include "game/sniper/LevelDataManager.h"
-#include "game/sniper/MenuHandoff.h"
+#include "game/shared/MenuHandoff.h"
 
 class Menu_Manager : public vantage::Component {
 public:

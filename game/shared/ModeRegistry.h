@@ -12,6 +12,7 @@
 namespace vantage {
 class FirstPersonPlayer;
 class GameObject;
+class Transform;
 }  // namespace vantage
 
 enum class ModeKind { Zombie = 0, DailyMission = 1, ShootingRange = 2, Sniper = 3, Count };
@@ -26,6 +27,17 @@ public:
     virtual std::optional<vantage::ViewSetup> ModeViewSetup() const { return std::nullopt; }
     /// The player has died (the health display's report).
     virtual void OnlevelFail() {}
+
+    // What the sniper's characters ask of a mission mode besides the sniper mission (the daily
+    // mission): the kill that completes its target, its killing shot and its friendly kill.
+    /// The mode's kill count equals its kill target.
+    virtual bool KillTargetReached() const { return false; }
+    /// The killing shot: the cinematic bullet flies to `hitPoint` on body part `hitTransform`.
+    virtual void StartActionCamera(vantage::Transform* /*hitTransform*/, vantage::Vec3 /*hitPoint*/) {}
+    /// The killing-shot cinematic is running.
+    virtual bool ActionCameraRunning() const { return false; }
+    /// A character that had become friendly was killed.
+    virtual void InnocentKill() {}
 
 protected:
     ~ModeController() = default;

@@ -2,7 +2,10 @@
 
 #include "engine/core/Reflection.h"
 #include "game/shared/EventHandler.h"
+#include "game/shared/LevelData.h"
 
 void RegisterSharedTypes() {
-    vantage::TypeRegistry::Get().Add<EventHandler>("EventHandler");
+    vantage::TypeRegistry& r = vantage::TypeRegistry::Get();
+    r.Add<EventHandler>("EventHandler");
+    r.Add<LevelData>("LevelData").Field("player_Spwan_Position", &LevelData::player_Spwan_Position);
 }

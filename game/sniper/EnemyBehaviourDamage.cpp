@@ -2,6 +2,7 @@
 #include "game/sniper/EnemyBehaviour.h"
 
 #include "game/shared/EventHandler.h"
+#include "game/shared/ModeRegistry.h"
 #include "game/sniper/CivilianHandler.h"
 #include "game/sniper/GameManager.h"
 
@@ -32,6 +33,7 @@ void EnemyBehaviour::DoDamage(float damage) {
         // Never counts as dead: every later hit falls and fails again.
         ActivateRagdoll();
         if (GameManager* mission = GameManager::instance) mission->InnocentKill("You Killed The Innocent");
+        if (ModeController* daily = ModeRegistry::Find(ModeKind::DailyMission)) daily->InnocentKill();
         return;
     }
     if (isDead) return;
@@ -52,11 +54,17 @@ void EnemyBehaviour::DoDamage(float damage) {
     }
     StopRoutine(reloadRoutine);
 
+    // The last kill: the body falls when the cinematic bullet arrives.
+    GameObject* part = hit_Transform.Get();
+    Transform* partTransform = part ? &part->transform() : nullptr;
     GameManager* mission = GameManager::instance;
     if (mission && mission->kills == mission->target_Kills) {
-        // The last kill: the body falls when the cinematic bullet arrives.
-        GameObject* part = hit_Transform.Get();
-        mission->StartActionCamera(part ? &part->transform() : nullptr, hit_Point);
+        mission->StartActionCamera(partTransform, hit_Point);
+        return;
+    }
+    ModeController* daily = ModeRegistry::Find(ModeKind::DailyMission);
+    if (daily && daily->KillTargetReached()) {
+        daily->StartActionCamera(partTransform, hit_Point);
         return;
     }
     ActivateRagdoll();
@@ -124,7 +132,10 @@ void EnemyBehaviour::PushFallenBody() {
     if (!body) return;
     GameManager* mission = GameManager::instance;
     if (mission && mission->isActionCamera) body->AddForce(kCinematicPush * hit_Direction, ForceMode::VelocityChange);
-    body->AddForce(kPush * hit_Direction, ForceMode::VelocityChange);
+    // The daily mission's cinematic pushes gently; everywhere else the full push.
+    const ModeController* daily = ModeRegistry::Find(ModeKind::DailyMission);
+    const float push = daily && daily->ActionCameraRunning() ? kCinematicPush : kPush;
+    body->AddForce(push * hit_Direction, ForceMode::VelocityChange);
 }
 
 Routine EnemyBehaviour::BloodSplatterRoutine() {

@@ -1,9 +1,6 @@
 #include "game/sniper/GameManager.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -13,8 +10,10 @@
 #include "engine/ui/Text.h"
 #include "game/shared/CustomPrefs.h"
 #include "game/shared/EventHandler.h"
-#include "game/sniper/LevelData.h"
-#include "game/sniper/MissionPrefs.h"
+#include "game/shared/MissionSound.h"
+#include "game/shared/MissionText.h"
+#include "game/shared/LevelData.h"
+#include "game/shared/MissionPrefs.h"
 
 using namespace vantage;
 
@@ -89,17 +88,9 @@ void GameManager::Set_UP_Level(int i) {
 
 // ---- sound --------------------------------------------------------------------------------
 
-void GameManager::SetSound() {
-    if (AudioSource* click = button_Click_Sound.Get()) click->volume = mission_prefs::GetFloat(CustomPrefs::gameSound);
-    // The music in a mission is never louder than a quarter.
-    if (AudioSource* music = gameMusic.Get())
-        music->volume = std::clamp(mission_prefs::GetFloat(CustomPrefs::gameMusic), 0.0f, 0.25f);
-}
+void GameManager::SetSound() { mission_sound::SetSound(button_Click_Sound, gameMusic); }
 
-void GameManager::PlayButtonSound() {
-    if (mission_prefs::GetFloat(CustomPrefs::gameSound) > 0)
-        if (AudioSource* click = button_Click_Sound.Get()) click->Play();
-}
+void GameManager::PlayButtonSound() { mission_sound::PlayButtonSound(button_Click_Sound); }
 
 // ---- kills --------------------------------------------------------------------------------
 
@@ -109,7 +100,7 @@ void GameManager::EnemyDied() {
 }
 
 void GameManager::UpdateKill() {
-    if (Text* label = kills_Label.Get()) label->text = fmt::format("{:02}/{:02}", kills, target_Kills);
+    if (Text* label = kills_Label.Get()) label->text = mission_text::KillsText(kills, target_Kills);
 }
 
 // ---- tutorial -----------------------------------------------------------------------------
@@ -168,16 +159,14 @@ Routine GameManager::CountDown() {
 }
 
 void GameManager::ShowTime() {
-    min = int(time_Counter / 60);
-    sec = int(std::fmod(time_Counter, 60.0f));
-    std::string text = fmt::format("{:02}:{:02}", min, sec);
-    if (time_Counter <= 10) text = "<color=red>" + text + "</color>";
-    if (Text* label = timer_Label.Get()) label->text = text;
+    const mission_text::Countdown shown = mission_text::CountdownOf(time_Counter);
+    min = shown.min;
+    sec = shown.sec;
+    if (Text* label = timer_Label.Get()) label->text = shown.text;
 }
 
 // ---- panels -------------------------------------------------------------------------------
 
 void GameManager::Panel_Handler(const ObjectHandle& panel, const ObjectHandle& activePanel, bool state) {
-    Show(panel, !state);
-    Show(activePanel, state);
+    mission_text::SwitchPanels(panel, activePanel, state);
 }

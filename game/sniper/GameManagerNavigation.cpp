@@ -1,26 +1,12 @@
 // Pause, resume and the ways out of a mission.
-#include <string>
-
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneManager.h"
+#include "game/shared/ModeScenes.h"
 #include "game/sniper/GameManager.h"
-#include "game/sniper/MenuHandoff.h"
-#include "game/sniper/MissionAds.h"
+#include "game/shared/MenuHandoff.h"
+#include "game/ads/MissionAds.h"
 
 using namespace vantage;
-
-namespace {
-const std::string kMainMenu = "MainMenu";
-
-void LoadScene(const std::string& name) {
-    if (SceneManager* scenes = SceneManager::Instance())
-        scenes->LoadScene(name);
-    else
-        Log::Warningf("no scene manager: \"{}\" is not loaded", name);
-}
-}  // namespace
 
 void GameManager::OnClickPause() {
     mission_ads::ShowInterstitial();
@@ -43,10 +29,7 @@ void GameManager::OnClickRestart() {
     PlayButtonSound();
     SceneManager::RequestMemoryCleanup();
     Time::SetTimeScale(1);
-    std::string scene = gameObject().SceneName();
-    if (scene.empty())
-        if (SceneManager* scenes = SceneManager::Instance()) scene = scenes->CurrentScene();
-    LoadScene(scene);
+    mode_scenes::Reload(*this);
     MenuHandoff::isLevel_Manager = false;
 }
 
@@ -54,7 +37,7 @@ void GameManager::OnClickHome() {
     isGamePaused = false;
     PlayButtonSound();
     SceneManager::RequestMemoryCleanup();
-    LoadScene(kMainMenu);  // the menu sets the time scale back to 1 when it starts
+    mode_scenes::Load(mode_scenes::kMainMenu);  // the menu sets the time scale back to 1 when it starts
     MenuHandoff::isLevel_Manager = false;
 }
 
@@ -63,5 +46,5 @@ void GameManager::OnClickNext() {
     PlayButtonSound();
     SceneManager::RequestMemoryCleanup();
     MenuHandoff::isLevel_Manager = true;  // the menu opens on level selection
-    LoadScene(kMainMenu);
+    mode_scenes::Load(mode_scenes::kMainMenu);
 }

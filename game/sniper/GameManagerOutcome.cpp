@@ -6,8 +6,8 @@
 #include "engine/ui/Text.h"
 #include "game/shared/CustomPrefs.h"
 #include "game/sniper/GameManager.h"
-#include "game/sniper/MissionAds.h"
-#include "game/sniper/MissionPrefs.h"
+#include "game/ads/MissionAds.h"
+#include "game/shared/MissionPrefs.h"
 
 using namespace vantage;
 

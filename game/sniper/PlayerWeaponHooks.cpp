@@ -11,7 +11,7 @@
 #include "game/sniper/CivilianHandler.h"
 #include "game/sniper/EnemyBehaviour.h"
 #include "game/sniper/GameManager.h"
-#include "game/sniper/MissionPrefs.h"
+#include "game/shared/MissionPrefs.h"
 #include "game/shared/ModeRegistry.h"
 #include "game/sniper/SantaHandler.h"
 

@@ -15,7 +15,8 @@
 #include "game/sniper/EnemyBehaviour.h"
 #include "game/sniper/EnemyBehaviourPath.h"
 #include "game/sniper/GameManager.h"
-#include "game/sniper/LevelData.h"
+#include "game/shared/LayoutCensus.h"
+#include "game/shared/LevelData.h"
 #include "game/sniper/PlayerWeaponHooks.h"
 
 using namespace vantage;
@@ -60,13 +61,6 @@ std::vector<Vec3> PlacesOf(const EnemyBehaviour& e) {
     return places;
 }
 
-bool FlightCovers(const BulletTimeController& sequencer, float distance) {
-    for (const BulletTrackingSetup& s : sequencer.bulletTackingSetup)
-        if (s.avaliableTrack && s.Covers(distance - kShotDistanceMargin) && s.Covers(distance + kShotDistanceMargin))
-            return true;
-    return false;
-}
-
 void CheckRecord(int number, const LevelDataManager& record, const Report& report) {
     const std::string level = fmt::format("level {}", number);
     if (const int n = TrailingNumber(record.levelName); n >= 0 && n != number)
@@ -105,7 +99,7 @@ void CheckLevel(int number, const GameManager& mission, const Report& report) {
     for (const EnemyBehaviour* e : killable)
         for (const Vec3& place : PlacesOf(*e)) {
             const float d = math::Distance(spawn->transform().Position(), place);
-            if (!FlightCovers(*sequencer, d)) {
+            if (!sequencer->FilmsShot(d, kShotDistanceMargin)) {
                 report(fmt::format("{}: no flight camera covers the shot of {:.1f} units at \"{}\"", level, d,
                                    e->gameObject().Path()));
                 break;
@@ -143,6 +137,12 @@ void CheckBodyPartLayers(const World& world, const Report& report) {
 
 }  // namespace
 
+LayoutCensus Census(const GameObject& root) {
+    LayoutCensus census;
+    for (const EnemyBehaviour* e : KillableEnemies(root)) census.killable.push_back({e->gameObject().Path(), PlacesOf(*e)});
+    return census;
+}
+
 void CheckMission(const World& world, const Report& report) {
     const auto missions = world.FindObjectsOfType<GameManager>(true);
     if (missions.size() != 1) {
@@ -177,5 +177,6 @@ void CheckScene(const std::string& sceneName, const Report& report) {
 }  // namespace sniper_content
 
 void RegisterSniperContentChecks() {
+    LayoutCensus::Finder() = sniper_content::Census;
     ContentChecks::Register("Sniper_Mode", [](const Report& report) { sniper_content::CheckScene("Sniper_Mode", report); });
 }

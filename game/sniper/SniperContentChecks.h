@@ -7,7 +7,10 @@
 
 #include "engine/scene/ContentChecks.h"
 
+#include "game/shared/LayoutCensus.h"
+
 namespace vantage {
+class GameObject;
 class World;
 }
 
@@ -20,6 +23,8 @@ constexpr float kShotDistanceMargin = 2;
 
 /// Checks the mission built in `world`; reports each violation.
 void CheckMission(const vantage::World& world, const vantage::ContentChecks::Report& report);
+/// The enemies under `root` a shot can kill, with the places they can be shot at.
+LayoutCensus Census(const vantage::GameObject& root);
 /// Loads `sceneName` into a scratch runtime and checks it.
 void CheckScene(const std::string& sceneName, const vantage::ContentChecks::Report& report);
 

@@ -14,7 +14,6 @@
 #include "game/sniper/EnemyBullet.h"
 #include "game/sniper/GameManager.h"
 #include "game/sniper/Health_Manager.h"
-#include "game/sniper/LevelData.h"
 #include "game/sniper/SniperContentChecks.h"
 
 using namespace vantage;
@@ -95,8 +94,6 @@ void RegisterGameManager(TypeRegistry& r) {
 }
 
 void RegisterMissionParts(TypeRegistry& r) {
-    r.Add<LevelData>("LevelData").Field("player_Spwan_Position", &LevelData::player_Spwan_Position);
-
     r.Add<CoverPoint>("CoverPoint")
         .Field("isOccupied", &CoverPoint::isOccupied)
         .Field("cover_Position", &CoverPoint::cover_Position);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/kit/FirstPersonPlayer.h"
 #include "game/sniper/CharacterParts.h"
 #include "game/sniper/GameManager.h"
 
@@ -30,6 +31,8 @@ void TrafficCar::Start() {
 void TrafficCar::GetTarget() {
     if (GameManager* mission = GameManager::instance)
         if (Transform* player = parts::PlayerTransform(*mission)) target = &player->gameObject();
+    if (ModeController* daily = ModeRegistry::Find(ModeKind::DailyMission))
+        if (FirstPersonPlayer* player = daily->ModePlayer()) target = &player->gameObject();
 }
 
 bool TrafficCar::CheckDistance() const {

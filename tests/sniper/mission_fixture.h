@@ -23,8 +23,8 @@
 #include "game/shared/CustomPrefs.h"
 #include "game/shared/EventHandler.h"
 #include "game/sniper/GameManager.h"
-#include "game/sniper/LevelData.h"
-#include "game/sniper/MissionAds.h"
+#include "game/shared/LevelData.h"
+#include "game/ads/MissionAds.h"
 #include "game/shared/ModeRegistry.h"
 
 namespace mission_test {

@@ -2,7 +2,7 @@
 #include "tests/sniper/mission_fixture.h"
 
 #include "engine/scene/SceneManager.h"
-#include "game/sniper/MenuHandoff.h"
+#include "game/shared/MenuHandoff.h"
 
 namespace mission_test {
 namespace {

@@ -30,7 +30,7 @@ FINISHING_SECONDS = 3.2
 
 def templates():
     """name -> template JSON of every template the cinematic and the characters use."""
-    out = {}
+    out = camera_templates(T, FLIGHTS, VICTIMS)
     out[BULLET] = {"root": {"name": "ShotBullet", "components": [
         {"type": "Bullet", "fields": {"visualTransform": "Model"}}],
         "children": [{"name": "Model", "children": [
@@ -38,14 +38,6 @@ def templates():
                 {"type": "MeshRenderer", "fields": {"mesh": "Capsule", "color": [0.85, 0.62, 0.25], "castShadows": False}}]},
             {"name": "Trail", "position": [0, 0, -0.5], "scale": [0.012, 0.4, 0.012], "rotation": [90, 0, 0], "components": [
                 {"type": "MeshRenderer", "fields": {"mesh": "Cylinder", "color": [0.95, 0.95, 0.9], "castShadows": False}}]}]}]}}
-    for name, _offset, points, _lo, _hi in FLIGHTS:
-        out[T + "Flight" + name] = {"root": {"name": "Flight" + name, "components": [
-            {"type": "SplinePath", "fields": {"points": points}}]}}
-    for name, points in VICTIMS:
-        out[T + "Victim" + name] = {"root": {"name": "Victim" + name, "components": [
-            {"type": "SplinePath", "fields": {"points": points}}]}}
-    out[FLIGHT_CART] = cart("FlightCart", speed=1.0, fov=48)
-    out[VICTIM_CART] = cart("VictimCart", speed=4.0, fov=42)
     out[BLOOD_SPLATTER] = {"root": {"name": "BloodSplatter", "components": [{"type": "Lifetime", "fields": {"seconds": 30}}],
                                     "children": [{"name": "Drops", "scale": [0.3, 0.3, 0.3], "components": [
                                         {"type": "MeshRenderer", "fields": {"mesh": "Sphere", "color": [0.6, 0.02, 0.02],
@@ -62,6 +54,20 @@ def templates():
     return out
 
 
+def camera_templates(prefix, flights, victims):
+    """The paths of the set-ups `flights` and `victims` and their two carts, under `prefix`."""
+    out = {}
+    for name, _offset, points, _lo, _hi in flights:
+        out[prefix + "Flight" + name] = {"root": {"name": "Flight" + name, "components": [
+            {"type": "SplinePath", "fields": {"points": points}}]}}
+    for name, points in victims:
+        out[prefix + "Victim" + name] = {"root": {"name": "Victim" + name, "components": [
+            {"type": "SplinePath", "fields": {"points": points}}]}}
+    out[prefix + "FlightCart"] = cart("FlightCart", speed=1.0, fov=48)
+    out[prefix + "VictimCart"] = cart("VictimCart", speed=4.0, fov=42)
+    return out
+
+
 def cart(name, speed, fov):
     return {"root": {"name": name, "components": [
         {"type": "PathCart", "fields": {"speed": speed, "alignToPath": False}},
@@ -70,34 +76,38 @@ def cart(name, speed, fov):
                                                                                           "fieldOfView": fov}}]}]}}
 
 
-def flight_ranges():
-    return [(lo, hi) for _n, _o, _p, lo, hi in FLIGHTS]
+def flight_ranges(flights=FLIGHTS):
+    return [(lo, hi) for _n, _o, _p, lo, hi in flights]
 
 
-def build(scene_root_objects, hud_path, player_path):
-    """The camera the cinematic films through, the set-up objects and the sequencer."""
+def build(scene_root_objects, hud_path, player_path, prefix=T, flights=FLIGHTS, victims=VICTIMS,
+          finishing=FINISHING_SECONDS):
+    """The camera the cinematic films through, the set-up objects and the sequencer; the set-ups'
+    templates are those of camera_templates(prefix, flights, victims)."""
     cam = Obj("CinematicCamera", active=False)
     cam.add("Camera", fieldOfView=48, nearClip=0.05, farClip=1500, depth=5)
     cam.add("CameraBrain", blendSeconds=0)
     cam.add("AudioListener")
     setups = Obj("CameraSetups")
-    flights, victims = [], []
-    for name, offset, _points, lo, hi in FLIGHTS:
+    flight_setups, victim_setups = [], []
+    for name, offset, _points, lo, hi in flights:
         o = Obj("Flight" + name, setups, pos=offset)
         # The clearance box is only read, never simulated: it stays off.
         o.add_disabled("BoxCollider", size=[1.2, 1.2, 3], isTrigger=True)
-        o.add("BulletCameraPathController", path=T + "Flight" + name, boxCollider=o.path, mask=(1 << 9) | (1 << 2))
-        flights.append({"avaliableTrack": o.path, "avaliableDolly": FLIGHT_CART, "minDistance": lo, "maxDistance": hi})
-    for name, _points in VICTIMS:
+        o.add("BulletCameraPathController", path=prefix + "Flight" + name, boxCollider=o.path,
+              mask=(1 << 9) | (1 << 2))
+        flight_setups.append({"avaliableTrack": o.path, "avaliableDolly": prefix + "FlightCart", "minDistance": lo,
+                              "maxDistance": hi})
+    for name, _points in victims:
         o = Obj("Victim" + name, setups)
         o.add_disabled("BoxCollider", size=[8, 3, 8], isTrigger=True)
-        o.add("EnemyCameraPathController", path=T + "Victim" + name, boxCollider=o.path, excludedMasks=[0])
-        victims.append({"avaliableTrack": o.path, "avaliableDolly": VICTIM_CART})
+        o.add("EnemyCameraPathController", path=prefix + "Victim" + name, boxCollider=o.path, excludedMasks=[0])
+        victim_setups.append({"avaliableTrack": o.path, "avaliableDolly": prefix + "VictimCart"})
     bt = Obj("BulletTime")
     # The ramp stays off: it would lift the pause's time scale of 0 as well.
     bt.add_disabled("TimeScaleController", slowdownFactor=0.05, slowdownLength=2.5)
     bt.add("BulletTimeController", canvas=hud_path, player=player_path, cameraBrain=cam.path,
-           bulletTackingSetup=flights, enemyTrackingSetup=victims, distanceToChangeCamera=DISTANCE_TO_CHANGE_CAMERA,
-           finishingCameraDuration=FINISHING_SECONDS)
+           bulletTackingSetup=flight_setups, enemyTrackingSetup=victim_setups,
+           distanceToChangeCamera=DISTANCE_TO_CHANGE_CAMERA, finishingCameraDuration=finishing)
     scene_root_objects += [cam, setups, bt]
     return bt

@@ -15,11 +15,12 @@ class LevelError(Exception):
 
 
 class Level:
-    def __init__(self, number, name, description, city, parts, vantage, side, along=0.0, inset=0.5, spawn=None):
+    def __init__(self, number, name, description, city, parts, vantage, side, along=0.0, inset=0.5, spawn=None,
+                 root_name=None):
         self.number, self.name, self.description = number, name, description
         self.city, self.parts = city, parts
         self.building = city.buildings[vantage]
-        self.root = Obj("Level%02d" % number, active=False)
+        self.root = Obj(root_name or "Level%02d" % number, active=False)
         self.spawn_pos = spawn or self.building.edge_point(side, along, inset)
         self.spawn = Obj("Spawn", self.root, pos=self.spawn_pos)
         self.root.add("LevelData", player_Spwan_Position=self.spawn.path)

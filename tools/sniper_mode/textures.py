@@ -49,9 +49,9 @@ STYLES = {
 }
 
 
-def facade(style, cols, floors, seed):
+def facade(style, cols, floors, seed, styles=None):
     """Windows `cols` wide and `floors` high; the ground floor has a darker shop band."""
-    s = STYLES[style]
+    s = (styles or STYLES)[style]
     cw, ch = s["cell"]
     pic = Raster(cols * cw, floors * ch, s["wall"])
     rng = random.Random(seed)
@@ -101,8 +101,9 @@ def arrow():
 class Library:
     """Collects the pictures the city uses; `prefix` is their asset path."""
 
-    def __init__(self, prefix):
-        self.prefix, self.made = prefix, {}
+    def __init__(self, prefix, styles=None):
+        """`styles` replaces the window looks of STYLES (another hour of the day)."""
+        self.prefix, self.made, self.styles = prefix, {}, styles
 
     def _ref(self, name, make):
         if name not in self.made:
@@ -112,7 +113,7 @@ class Library:
     def facade(self, style, cols, floors):
         cols, floors = max(1, min(cols, 24)), max(1, min(floors, 24))
         name = "%s_%dx%d" % (style, cols, floors)
-        return self._ref(name, lambda: facade(style, cols, floors, zlib.crc32(name.encode())))
+        return self._ref(name, lambda: facade(style, cols, floors, zlib.crc32(name.encode()), self.styles))
 
     def road(self, cells):
         return self._ref("road_%d" % cells, lambda: road(cells))

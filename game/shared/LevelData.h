@@ -1,5 +1,5 @@
 #pragma once
-// The spawn point of a level, on the level's root object.
+// The spawn point of a level, on the level's root object (sniper and daily mission layouts).
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 

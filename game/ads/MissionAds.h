@@ -1,5 +1,6 @@
 #pragma once
-// The mission's ad requests, passed to the ad orchestrator and skipped while the game has none.
+// The ad requests of the mission modes, passed to the ad orchestrator and skipped while the game
+// has none.
 #include <functional>
 #include <string>
 

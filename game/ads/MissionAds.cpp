@@ -1,4 +1,4 @@
-#include "game/sniper/MissionAds.h"
+#include "game/ads/MissionAds.h"
 
 #include "game/ads/AdsManager.h"
 
