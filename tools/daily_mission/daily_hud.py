@@ -21,16 +21,7 @@ def build(owner, seconds, title):
 
     hud = full("GameplayHud", canvas)
     p["hud"] = hud.path
-    kills = ui("KillsBox", hud, (0, 1), (40, -36), (300, 96), pivot=(0, 1))
-    image(kills, INK, cornerRadius=18, raycastTarget=False)
-    label("Caption", kills, "TARGETS", 26, anchor=(0, 0.5), pos=(24, 0), box=(130, 60), align="MiddleLeft",
-          color=PALE, bold=True, pivot=(0, 0.5))
-    p["kills"] = label("KillsLabel", kills, "00/00", 48, anchor=(1, 0.5), pos=(-24, 0), box=(140, 70),
-                       align="MiddleRight", bold=True, pivot=(1, 0.5)).path
-    timer = ui("TimerBox", hud, (0.5, 1), (0, -36), (260, 96), pivot=(0.5, 1))
-    image(timer, INK, cornerRadius=18, raycastTarget=False)
-    p["timer"] = label("TimerLabel", timer, "%02d:%02d" % (seconds // 60, seconds % 60), 54, box=(240, 80),
-                       bold=True).path
+    mission_hud.kills_and_timer(hud, seconds, p)
     tag = ui("DailyTag", hud, (0, 1), (40, -150), (420, 64), pivot=(0, 1))
     image(tag, INK, cornerRadius=16, raycastTarget=False)
     label("Text", tag, title, 30, box=(400, 56), color=ACCENT, bold=True)

@@ -23,6 +23,7 @@ sys.path.insert(1, SNIPER_TOOLS)
 import characters  # noqa: E402
 import cinematic  # noqa: E402
 import city as city_mod  # noqa: E402
+import output  # noqa: E402
 import textures  # noqa: E402
 from level_builder import Level, LevelError  # noqa: E402
 from player import player_rig  # noqa: E402
@@ -149,14 +150,6 @@ def daily_rig():
     return rig
 
 
-def read(rel):
-    try:
-        with open(os.path.join(REPO, rel), "rb") as f:
-            return f.read()
-    except OSError:
-        return None
-
-
 def main(check_only):
     tex = textures.Library(TEXTURES, styles=EVENING)
     city = DailyCity(tex)
@@ -188,30 +181,10 @@ def main(check_only):
     for name, text in daily_scripts.scripts(layouts, guns).items():
         files["tests/scripts/" + name] = text.encode()
 
-    owned = [("assets/templates/daily", ".json"), ("assets/textures/daily", ".png")]
-    stale = []
-    for folder, ext in owned:
-        full = os.path.join(REPO, folder)
-        for f in sorted(os.listdir(full)) if os.path.isdir(full) else []:
-            if f.endswith(ext) and folder + "/" + f not in files:
-                stale.append(folder + "/" + f)
-
+    owned = [("assets/templates/daily", ".json", None), ("assets/textures/daily", ".png", None)]
+    output.write_or_check(REPO, files, owned, check_only, "tools/daily_mission/generate.py")
     if check_only:
-        differ = [rel for rel, data in sorted(files.items()) if read(rel) != data] + stale
-        for rel in differ:
-            print("out of date:", rel, file=sys.stderr)
-        if differ:
-            sys.exit("%d generated files are out of date: run tools/daily_mission/generate.py" % len(differ))
-        print("every generated file is up to date (%d files)" % len(files))
         return
-    for rel in stale:
-        os.remove(os.path.join(REPO, rel))
-    for rel, data in files.items():
-        path = os.path.join(REPO, rel)
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        if read(rel) != data:
-            with open(path, "wb") as f:
-                f.write(data)
     print("wrote %s: %d layouts, %d pictures" % (SCENE_NAME, len(layouts), len(tex.made)))
     for lv, gun in layouts:
         ds = lv.shot_distances()

@@ -21,6 +21,7 @@ import characters  # noqa: E402
 import cinematic  # noqa: E402
 import city as city_mod  # noqa: E402
 import hud as hud_mod  # noqa: E402
+import output  # noqa: E402
 import scripts  # noqa: E402
 import textures  # noqa: E402
 from level_builder import Level, LevelError  # noqa: E402
@@ -89,14 +90,6 @@ def mission_controller(hud, levels, record_files):
     return gm
 
 
-def read(rel):
-    try:
-        with open(os.path.join(REPO, rel), "rb") as f:
-            return f.read()
-    except OSError:
-        return None
-
-
 def main(check_only):
     tex = textures.Library(CITY_TEXTURES)
     city = city_mod.City(tex)
@@ -139,32 +132,11 @@ def main(check_only):
     for name, text in scripts.level_scripts(levels).items():
         files["tests/scripts/" + name] = text.encode()
 
-    # Files of the generator's own folders that it no longer makes.
-    owned = [("assets/templates/sniper", ".json"), ("assets/textures/city", ".png"), ("tests/scripts", ".play")]
-    stale = []
-    for folder, ext in owned:
-        full = os.path.join(REPO, folder)
-        for f in sorted(os.listdir(full)) if os.path.isdir(full) else []:
-            rel = folder + "/" + f
-            if f.endswith(ext) and rel not in files and (folder != "tests/scripts" or f.startswith("sniper_level_")):
-                stale.append(rel)
-
+    owned = [("assets/templates/sniper", ".json", None), ("assets/textures/city", ".png", None),
+             ("tests/scripts", ".play", lambda f: f.startswith("sniper_level_"))]
+    output.write_or_check(REPO, files, owned, check_only, "tools/sniper_mode/generate.py")
     if check_only:
-        differ = [rel for rel, data in sorted(files.items()) if read(rel) != data] + stale
-        for rel in differ:
-            print("out of date:", rel, file=sys.stderr)
-        if differ:
-            sys.exit("%d generated files are out of date: run tools/sniper_mode/generate.py" % len(differ))
-        print("every generated file is up to date (%d files)" % len(files))
         return
-    for rel in stale:
-        os.remove(os.path.join(REPO, rel))
-    for rel, data in files.items():
-        path = os.path.join(REPO, rel)
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        if read(rel) != data:
-            with open(path, "wb") as f:
-                f.write(data)
 
     print("wrote %s: %d objects drawn in the city, %s per level; %d level records, %d templates, %d pictures" % (
         SCENE_NAME, count_renderers([city_root.json()]),

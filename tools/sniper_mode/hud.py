@@ -41,14 +41,8 @@ def _glow(name, parent, at, extra):
     return g
 
 
-def build(mission, seconds):
-    """Returns (canvas, paths): the canvas object and the paths the mission controller needs."""
-    canvas = Obj("MissionCanvas")
-    canvas.add("Canvas", referenceResolution=[1920, 1080], matchWidthOrHeight=1, sortOrder=2)
-    p = {}
-
-    hud = full("GameplayHud", canvas)
-    p["hud"] = hud.path
+def kills_and_timer(hud, seconds, p):
+    """The kill count at the top left and the countdown at the top centre; their paths go to `p`."""
     kills = ui("KillsBox", hud, (0, 1), (40, -36), (300, 96), pivot=(0, 1))
     image(kills, INK, cornerRadius=18, raycastTarget=False)
     label("Caption", kills, "TARGETS", 26, anchor=(0, 0.5), pos=(24, 0), box=(130, 60), align="MiddleLeft",
@@ -59,6 +53,17 @@ def build(mission, seconds):
     image(timer, INK, cornerRadius=18, raycastTarget=False)
     p["timer"] = label("TimerLabel", timer, "%02d:%02d" % (seconds // 60, seconds % 60), 54, box=(240, 80),
                        bold=True).path
+
+
+def build(mission, seconds):
+    """Returns (canvas, paths): the canvas object and the paths the mission controller needs."""
+    canvas = Obj("MissionCanvas")
+    canvas.add("Canvas", referenceResolution=[1920, 1080], matchWidthOrHeight=1, sortOrder=2)
+    p = {}
+
+    hud = full("GameplayHud", canvas)
+    p["hud"] = hud.path
+    kills_and_timer(hud, seconds, p)
 
     health = ui("Health", hud, (0, 1), (40, -150), (420, 64), pivot=(0, 1))
     image(health, INK, cornerRadius=16, raycastTarget=False)
