@@ -63,6 +63,17 @@ void AddInputSteps(ScriptRunner& r) {
         for (int i = 0; i < frames; ++i) g.Step();
         return {};
     }});
+    r.AddCommand("scroll", {1, 1, "scroll STEPS", [=](Game& g, const ScriptStep& s) -> Outcome {
+        int steps;
+        try {
+            steps = std::stoi(s.args[0]);
+        } catch (...) {
+            return {Outcome::BadStep, "not a whole number of wheel steps"};
+        }
+        if (ScriptedInput* in = scripted()) in->Scroll({0, float(steps)});
+        g.Step();
+        return {};
+    }});
     r.AddCommand("trigger", {3, 3, "trigger AXIS VALUE FRAMES", [=](Game& g, const ScriptStep& s) -> Outcome {
         auto axis = ParseGamepadAxis(s.args[0]);
         if (!axis) return {Outcome::BadStep, "unknown gamepad axis \"" + s.args[0] + "\""};

@@ -19,6 +19,7 @@
 #include "game/sniper/EnemyTypes.h"
 #include "game/sniper/PlayerWeaponHooks.h"
 #include "game/sniper/SniperTypes.h"
+#include "game/tools/ToolTypes.h"
 
 namespace vantage::app {
 
@@ -39,6 +40,7 @@ void RegisterAllTypes() {
     RegisterEnemyTypes();
     RegisterFrontendTypes();
     RegisterDailyTypes();
+    RegisterToolTypes();
 }
 
 bool LoadSharedContent(std::string& error) {

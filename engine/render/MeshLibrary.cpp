@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/render/MeshFile.h"
 #include "engine/render/MeshPrimitives.h"
 #include "engine/render/ObjReader.h"
 #include "engine/scene/Assets.h"
@@ -28,8 +29,10 @@ std::shared_ptr<Mesh> MeshLibrary::Get(const std::string& name, std::string& err
     if (auto it = cache.find(name); it != cache.end()) return it->second;
     std::shared_ptr<Mesh> mesh = primitives::Make(name);
     if (!mesh) {
-        if (!EndsWith(name, ".obj")) {
-            error = "unknown mesh \"" + name + "\" (built in: Box, Sphere, Capsule, Cylinder, Plane, Quad; or an .obj asset)";
+        const bool json = EndsWith(name, ".mesh.json");
+        if (!json && !EndsWith(name, ".obj")) {
+            error = "unknown mesh \"" + name +
+                    "\" (built in: Box, Sphere, Capsule, Cylinder, Plane, Quad; or an .obj or .mesh.json asset)";
             return nullptr;
         }
         if (!Assets::IsSafeRelative(name)) {
@@ -42,7 +45,7 @@ std::shared_ptr<Mesh> MeshLibrary::Get(const std::string& name, std::string& err
             return nullptr;
         }
         std::string why;
-        mesh = ReadObj(text, why);
+        mesh = json ? ReadMeshJson(text, why) : ReadObj(text, why);
         if (!mesh) {
             error = "mesh file " + name + ": " + why;
             return nullptr;

@@ -1,6 +1,6 @@
 #pragma once
-// Meshes by name: a built-in primitive ("Box", "Sphere", ...) or an OBJ file under assets/
-// ("meshes/car.obj"). Each name is made or read once and then shared.
+// Meshes by name: a built-in primitive ("Box", "Sphere", ...), an OBJ file under assets/
+// ("meshes/car.obj") or a skinned mesh written by the content tools ("characters/Head.mesh.json"). Each name is made or read once and then shared.
 #include <memory>
 #include <string>
 

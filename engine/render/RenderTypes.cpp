@@ -3,6 +3,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/LodGroup.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -54,6 +55,10 @@ void RegisterRenderTypes() {
         .Field("clearFlags", &Camera::clearFlags)
         .Field("backgroundColor", &Camera::backgroundColor)
         .Field("cullingMask", &Camera::cullingMask);
+    r.Add<LodGroup>("LodGroup")
+        .Field("levels", &LodGroup::levels)
+        .Field("screenHeights", &LodGroup::screenHeights)
+        .Field("size", &LodGroup::size);
     r.Add<Light>("Light").Field("color", &Light::color).Field("intensity", &Light::intensity).Field("shadows", &Light::shadows);
     r.Add<RenderSettings>("RenderSettings")
         .Field("ambientColor", &RenderSettings::ambientColor)

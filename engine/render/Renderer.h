@@ -52,6 +52,8 @@ protected:
 
 private:
     friend class Visibility;
+    friend class LodGroup;
+    friend class ViewBuilder;
     void EnsureMaterials();
 
     std::vector<std::shared_ptr<Material>> materials_;
@@ -59,6 +61,7 @@ private:
     bool materialsReady_ = false;
     bool usesDefault_ = false;
     bool visible_ = false;
+    bool lodHidden_ = false;  // a level of detail the camera being drawn does not choose
 };
 
 /// Shared by the renderers that draw a mesh: the mesh by name and the fields that make their

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/Light.h"
+#include "engine/render/LodGroup.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/ShadowFit.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -153,8 +154,10 @@ void ViewBuilder::Build(Camera& camera, World& world, const QualityLevel& qualit
 
     const Frustum frustum = Frustum::FromViewProjection(out.viewProjection);
     const Frustum shadowFrustum = Frustum::FromViewProjection(out.sun.lightViewProjection);
+    for (LodGroup* g : LodGroup::All())
+        if (&g->gameObject().GetWorld() == &world) g->ChooseFor(camera);
     for (Renderer* r : Renderer::All()) {
-        if (!Drawable(*r, world) || !camera.DrawsLayer(r->gameObject().Layer())) continue;
+        if (r->lodHidden_ || !Drawable(*r, world) || !camera.DrawsLayer(r->gameObject().Layer())) continue;
         const Bounds b = r->WorldBounds();
         if (frustum.Intersects(b))
             Collect(*r, camRot, camPos, false, items_, out.scene);

@@ -19,6 +19,7 @@
 #include "engine/scene/BuiltinComponents.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/UiTypes.h"
+#include "game/tools/ToolTypes.h"
 
 namespace vantage::test {
 
@@ -63,6 +64,7 @@ struct CharacterFixture : ::testing::Test {
         RegisterUiTypes();
         RegisterKitTypes();
         RegisterAnimTypes();
+        RegisterToolTypes();
         runtime.GetClock().fixedDeltaTime = kFrame;
         runtime.AddSystem(&physics);
         runtime.AddSystem(&animation);

@@ -3,8 +3,11 @@
 #include "engine/anim/AimIK.h"
 #include "engine/anim/FullBodyIK.h"
 #include "engine/anim/OffscreenIndicator.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/ContentChecks.h"
+#include "game/tools/CharacterSkin.h"
 #include "tests/anim/CharacterFixture.h"
 
 namespace vantage::test {
@@ -114,19 +117,65 @@ TEST_F(HumanoidTest, HeldWeaponsCanBeDroppedAndAimedWith) {
     EXPECT_LT(math::Angle(aim->AimDirection(), Vec3(-6, 3, 12) - muzzle), 2.0f);
 }
 
+/// Where the skin's vertices are now: each through its weighted bones, as the vertex shader
+/// puts them.
+Bounds SkinBounds(SkinnedMeshRenderer& skin) {
+    std::vector<Mat4> palette;
+    skin.BonePalette(palette);
+    const auto mesh = skin.SharedMesh();
+    Bounds b{Vec3(1e9f), Vec3(-1e9f)};
+    for (size_t i = 0; i < mesh->Vertices().size(); ++i) {
+        const BoneWeight& w = mesh->BoneWeights()[i];
+        Vec3 p(0);
+        for (int k = 0; k < 4; ++k)
+            p += w.weight[size_t(k)] * Vec3(palette[size_t(w.boneIndex[size_t(k)])] * Vec4(mesh->Vertices()[i], 1));
+        b.Encapsulate(p);
+    }
+    return b;
+}
+
+TEST_F(HumanoidTest, IsOneSkinPerLevelOfDetailWithAFaceAndClothes) {
+    for (const Role& role : Roles()) {
+        GameObject* c = Spawn(role.templateName);
+        Frames(1);
+        auto* skin = c->GetComponent<CharacterSkin>();
+        ASSERT_NE(skin, nullptr) << role.templateName;
+        SkinnedMeshRenderer* near = skin->Level(0);
+        SkinnedMeshRenderer* far = skin->Level(1);
+        ASSERT_TRUE(near && far) << role.templateName;
+        EXPECT_EQ(c->GetComponentsInChildren<SkinnedMeshRenderer>().size(), 2u) << role.templateName;
+        EXPECT_EQ(c->transform().Find("Skin_Near"), nullptr);  // the parts went into the skins
+        for (MeshRenderer* r : c->GetComponentsInChildren<MeshRenderer>())
+            EXPECT_NE(r->gameObject().Layer(), role.layer) << r->gameObject().Path();  // only held weapons
+        for (SkinnedMeshRenderer* s : {near, far}) {
+            EXPECT_EQ(s->rootBone.Get(), &Bone(c, "Hips").gameObject());
+            EXPECT_EQ(s->gameObject().Layer(), role.layer);
+            EXPECT_EQ(s->SharedMesh()->Validate(), "");
+            EXPECT_EQ(s->SharedMaterials().size(), size_t(s->SharedMesh()->SubMeshCount()));
+        }
+        const auto nearMesh = near->SharedMesh();
+        for (const char* shape : {"Blink", "Pain", "Scream"})
+            EXPECT_GE(nearMesh->BlendShapeIndex(shape), 0) << role.templateName << " " << shape;
+        EXPECT_GE(nearMesh->SubMeshCount(), 6) << role.templateName;  // skin, eyes, mouth, shirt, trousers, shoes...
+        EXPECT_LT(far->SharedMesh()->Vertices().size(), 800u) << role.templateName;
+        EXPECT_LT(far->SharedMesh()->Vertices().size() * 2, nearMesh->Vertices().size()) << role.templateName;
+        world.DestroyImmediate(c);
+    }
+}
+
 TEST_F(HumanoidTest, LooksLikeAPersonStandingOnTheGround) {
     for (const Role& role : Roles()) {
         GameObject* c = Spawn(role.templateName);
         c->GetComponent<Animator>()->Play(role.controller == std::string("Zombie") ? "ZombieIdle" : "Idle");
         if (role.controller == std::string("Santa")) c->GetComponent<Animator>()->Play("SantaIdle");
         Seconds(0.5f);
-        Bounds body{Vec3(1e9f), Vec3(-1e9f)};
-        for (MeshRenderer* r : c->GetComponentsInChildren<MeshRenderer>())
-            if (r->gameObject().Layer() == role.layer) body.Encapsulate(r->WorldBounds());  // not the weapons
-        EXPECT_NEAR(body.min.y, 0.0f, 0.05f) << role.templateName;  // shoes on the ground
-        EXPECT_GT(body.max.y, 1.65f) << role.templateName;
-        EXPECT_LT(body.max.y, 2.0f) << role.templateName;
-        EXPECT_LT(body.Size().x, 0.9f) << role.templateName;
+        for (int level = 0; level < 2; ++level) {
+            const Bounds body = SkinBounds(*c->GetComponent<CharacterSkin>()->Level(level));
+            EXPECT_NEAR(body.min.y, 0.0f, 0.05f) << role.templateName;  // shoes on the ground
+            EXPECT_GT(body.max.y, 1.65f) << role.templateName;
+            EXPECT_LT(body.max.y, 2.0f) << role.templateName;
+            EXPECT_LT(body.Size().x, 0.9f) << role.templateName;
+        }
         // Head over chest over hips over knees over feet.
         const char* column[] = {"Head", "Spine2", "Hips", "LeftLeg", "LeftFoot"};
         for (int i = 0; i + 1 < 5; ++i)

@@ -6,6 +6,7 @@
 
 #include "RenderFixture.h"
 #include "engine/render/Light.h"
+#include "engine/render/LodGroup.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
@@ -220,6 +221,44 @@ TEST_F(ViewBuilderTest, HeadlessHasNoScreenshotButSaysWhy) {
     render.AddOverlay([&](int, int) { ++calls; });
     Frame();
     EXPECT_EQ(calls, 0) << "no GL context to draw overlays with";
+}
+
+}  // namespace
+}  // namespace vantage::test
+
+namespace vantage::test {
+namespace {
+
+class LodTest : public ViewBuilderTest {};
+
+TEST_F(LodTest, EachCameraDrawsTheLevelItsPictureOfTheObjectCallsFor) {
+    // A person-sized group: a box in detail and a sphere far away, the switch at 8% of the
+    // picture's height. The scope's narrow field of view makes a far person big again.
+    GameObject* person = World().CreateObject("Person");
+    GameObject* near = Box({0, 0, 0}, "Near");
+    GameObject* far = Box({0, 0, 0}, "Far");
+    far->GetComponent<MeshRenderer>()->mesh = "Sphere";
+    near->transform().SetParent(&person->transform(), false);
+    far->transform().SetParent(&person->transform(), false);
+    auto* lod = person->AddComponent<LodGroup>();
+    lod->SetLevels({near->GetComponent<MeshRenderer>(), far->GetComponent<MeshRenderer>()});
+    lod->screenHeights = {0.08f};
+    lod->size = 1.8f;
+    struct Case { float distance, fieldOfView; const char* drawn; } cases[] = {
+        {10, 60, "Box"}, {30, 60, "Sphere"}, {100, 60, "Sphere"},
+        {100, 10, "Box"},   // through a scope: 1.8 / (2 × 100 × tan 5°) = 10% of the picture
+        {140, 3.5f, "Box"}, {140, 14, "Sphere"},
+    };
+    for (const Case& c : cases) {
+        person->transform().SetPosition({0, -0.9f, c.distance});
+        camera->fieldOfView = c.fieldOfView;
+        const ViewData v = Build();
+        ASSERT_EQ(v.scene.batches.size(), 1u) << c.distance << " " << c.fieldOfView;
+        EXPECT_EQ(v.scene.batches[0].mesh->name, c.drawn) << c.distance << " " << c.fieldOfView;
+    }
+    // Without the group both draw.
+    lod->SetEnabled(false);
+    EXPECT_EQ(Build().scene.batches.size(), 2u);
 }
 
 }  // namespace

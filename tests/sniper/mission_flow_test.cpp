@@ -27,6 +27,7 @@
 #include "game/sniper/PlayerWeaponHooks.h"
 #include "game/sniper/SniperContentChecks.h"
 #include "game/sniper/SniperTypes.h"
+#include "game/tools/ToolTypes.h"
 
 namespace mission_test {
 namespace {
@@ -67,6 +68,7 @@ struct WholeMission : MissionFixture {
         RegisterCinematicsTypes();
         RegisterEnemyTypes();
         RegisterSniperTypes();
+        RegisterToolTypes();
         InstallPlayerWeaponHooks();
         Assets::SetRoot(std::filesystem::path(VANTAGE_SOURCE_DIR) / "tests/sniper/fixtures/assets");
         Templates::ClearCache();

@@ -1,66 +1,20 @@
-"""What each role wears: colours and extra pieces hung on the bones."""
+"""What each role wears: colours and the extra parts over the body."""
 
 SKIN = {"light": (0.93, 0.76, 0.64), "medium": (0.80, 0.60, 0.45), "dark": (0.45, 0.31, 0.22),
         "zombie": (0.55, 0.62, 0.48)}
 
-# The body pieces of every humanoid: (object name, bone, mesh, centre in the bone's frame,
-# size (box edges; capsule: diameter, length, diameter), part). Limb frames point +Y down the
-# limb and +Z backwards; names stay clear of the bone names that rig tools look for.
-BODY = [
-    ("Cloth_Pelvis", "Hips", "Box", (0, -0.01, 0), (0.33, 0.20, 0.22), "trousers"),
-    ("Cloth_Belt", "Hips", "Box", (0, 0.085, 0), (0.335, 0.045, 0.225), "belt"),
-    ("Cloth_Waist", "Spine", "Box", (0, 0.07, 0), (0.31, 0.17, 0.20), "shirt"),
-    ("Cloth_Ribs", "Spine1", "Box", (0, 0.06, 0), (0.35, 0.15, 0.22), "shirt"),
-    ("Cloth_Chest", "Spine2", "Box", (0, 0.07, 0.005), (0.40, 0.19, 0.23), "shirt"),
-    ("Skin_Throat", "Neck", "Capsule", (0, 0.04, 0), (0.10, 0.14, 0.10), "skin"),
-    ("Skin_Skull", "Head", "Sphere", (0, 0.11, 0.01), (0.20, 0.245, 0.225), "skin"),
-    ("Skin_Nose", "Head", "Box", (0, 0.095, 0.115), (0.03, 0.045, 0.04), "skin"),
-    ("Eye_L", "Head", "Sphere", (-0.042, 0.125, 0.10), (0.028, 0.022, 0.02), "eyes"),
-    ("Eye_R", "Head", "Sphere", (0.042, 0.125, 0.10), (0.028, 0.022, 0.02), "eyes"),
-    ("Skin_Ear_L", "Head", "Box", (-0.10, 0.11, 0.0), (0.02, 0.06, 0.04), "skin"),
-    ("Skin_Ear_R", "Head", "Box", (0.10, 0.11, 0.0), (0.02, 0.06, 0.04), "skin"),
-    ("Cloth_Shoulder_L", "LeftShoulder", "Box", (-0.07, -0.02, 0), (0.15, 0.11, 0.15), "shirt"),
-    ("Cloth_Shoulder_R", "RightShoulder", "Box", (0.07, -0.02, 0), (0.15, 0.11, 0.15), "shirt"),
-    ("Cloth_UpperArm_L", "LeftArm", "Capsule", (0, 0.14, 0), (0.11, 0.33, 0.11), "shirt"),
-    ("Cloth_UpperArm_R", "RightArm", "Capsule", (0, 0.14, 0), (0.11, 0.33, 0.11), "shirt"),
-    ("Sleeve_L", "LeftForeArm", "Capsule", (0, 0.12, 0), (0.09, 0.29, 0.09), "sleeve"),
-    ("Sleeve_R", "RightForeArm", "Capsule", (0, 0.12, 0), (0.09, 0.29, 0.09), "sleeve"),
-    ("Skin_Palm_L", "LeftHand", "Box", (0, 0.055, 0), (0.035, 0.10, 0.08), "hands"),
-    ("Skin_Palm_R", "RightHand", "Box", (0, 0.055, 0), (0.035, 0.10, 0.08), "hands"),
-    ("Cloth_Thigh_L", "LeftUpLeg", "Capsule", (0, 0.20, 0), (0.15, 0.47, 0.15), "trousers"),
-    ("Cloth_Thigh_R", "RightUpLeg", "Capsule", (0, 0.20, 0), (0.15, 0.47, 0.15), "trousers"),
-    ("Cloth_Shin_L", "LeftLeg", "Capsule", (0, 0.19, 0), (0.115, 0.44, 0.115), "trousers"),
-    ("Cloth_Shin_R", "RightLeg", "Capsule", (0, 0.19, 0), (0.115, 0.44, 0.115), "trousers"),
-    ("Shoe_L", "LeftFoot", "Box", (0, 0.045, -0.06), (0.10, 0.075, 0.26), "shoes"),
-    ("Shoe_R", "RightFoot", "Box", (0, 0.045, -0.06), (0.10, 0.075, 0.26), "shoes"),
-]
-
-HAIR = [("Hair", "Head", "Sphere", (0, 0.16, -0.012), (0.215, 0.16, 0.235), "hair")]
-CAP = [("Cap_Crown", "Head", "Sphere", (0, 0.17, -0.005), (0.225, 0.15, 0.24), "hat"),
-       ("Cap_Peak", "Head", "Box", (0, 0.175, 0.13), (0.17, 0.015, 0.10), "hat")]
-BEANIE = [("Beanie", "Head", "Sphere", (0, 0.165, -0.005), (0.228, 0.17, 0.242), "hat")]
-BALACLAVA = [("Mask", "Head", "Sphere", (0, 0.105, 0.008), (0.212, 0.255, 0.235), "mask"),
-             ("Mask_Eyes", "Head", "Box", (0, 0.125, 0.105), (0.12, 0.035, 0.03), "skin")]
-BOONIE = [("Hat_Brim", "Head", "Cylinder", (0, 0.17, 0.0), (0.34, 0.012, 0.34), "hat"),
-          ("Hat_Crown", "Head", "Cylinder", (0, 0.20, -0.005), (0.22, 0.06, 0.23), "hat")]
-VEST = [("Vest", "Spine2", "Box", (0, 0.035, 0.005), (0.42, 0.22, 0.25), "vest"),
-        ("Vest_Low", "Spine1", "Box", (0, 0.05, 0.0), (0.37, 0.16, 0.245), "vest"),
-        ("Pouch_L", "Spine1", "Box", (-0.09, 0.05, 0.13), (0.08, 0.10, 0.04), "belt"),
-        ("Pouch_R", "Spine1", "Box", (0.09, 0.05, 0.13), (0.08, 0.10, 0.04), "belt")]
-GHILLIE = [("Ghillie_Back", "Spine2", "Box", (0, 0.05, -0.10), (0.44, 0.26, 0.08), "vest"),
-           ("Ghillie_Hood", "Head", "Sphere", (0, 0.15, -0.03), (0.25, 0.20, 0.26), "vest")]
-BLINDFOLD = [("Blindfold", "Head", "Box", (0, 0.125, 0.0), (0.215, 0.04, 0.235), "band")]
-SANTA = [("Santa_Belly", "Spine1", "Sphere", (0, 0.05, 0.05), (0.38, 0.30, 0.30), "shirt"),
-         ("Santa_Trim", "Spine", "Box", (0, 0.00, 0.0), (0.33, 0.05, 0.23), "trim"),
-         ("Santa_Beard", "Head", "Sphere", (0, 0.045, 0.075), (0.18, 0.16, 0.12), "trim"),
-         ("Santa_Moustache", "Head", "Box", (0, 0.075, 0.118), (0.09, 0.025, 0.02), "trim"),
-         ("Santa_Hat", "Head", "Sphere", (0, 0.185, -0.01), (0.225, 0.16, 0.24), "hat"),
-         ("Santa_HatBand", "Head", "Cylinder", (0, 0.165, -0.005), (0.235, 0.03, 0.25), "trim"),
-         ("Santa_HatTip", "Head", "Sphere", (0.02, 0.29, -0.10), (0.06, 0.06, 0.06), "trim")]
-WOUNDS = [("Wound_Chest", "Spine2", "Box", (0.07, 0.08, 0.118), (0.09, 0.07, 0.01), "blood"),
-          ("Wound_Arm", "LeftForeArm", "Box", (0.0, 0.10, -0.046), (0.05, 0.08, 0.01), "blood"),
-          ("Wound_Face", "Head", "Box", (0.05, 0.07, 0.106), (0.04, 0.05, 0.01), "blood")]
-PHONE_NONE = []
+# What a role wears besides the body every person has (skin.BODY: head and face, hands, shirt,
+# sleeves, trousers, belt, shoes): skinned parts by name (see skin.PARTS).
+HAIR = ["Hair"]
+CAP = ["Cap"]
+BEANIE = ["Beanie"]
+BALACLAVA = ["Mask", "MaskEyes"]
+BOONIE = ["Boonie"]
+VEST = ["Vest", "Pouches"]
+GHILLIE = ["GhillieBack", "GhillieHood"]
+BLINDFOLD = ["Blindfold"]
+SANTA = ["SantaBelly", "SantaTrim", "SantaBeard", "SantaHat", "SantaHatTrim"]
+WOUNDS = ["Wounds"]
 
 ROLES = {
     # name: layer, controller, owner field of the hit boxes, weapons, indicator, colours, extras
@@ -106,6 +60,8 @@ def colour(role, part):
         return SKIN[r["skin"]]
     if part == "eyes":
         return r.get("eyes", (0.08, 0.06, 0.05))
+    if part == "mouth":
+        return r.get("mouth", (0.36, 0.12, 0.11))
     if part == "metal":
         return (0.13, 0.13, 0.14)
     if part == "furniture":

@@ -38,6 +38,9 @@ class TemplateParts:
             found = {}
 
             def walk(o, path):
+                if "template" in o:  # a held weapon: its parts are in its own file
+                    with open(os.path.join(assets, "templates", o["template"] + ".json")) as f:
+                        o = json.load(f)["root"]
                 for ch in o.get("children", []):
                     p = ch["name"] if not path else path + "/" + ch["name"]
                     key = ch["name"]

@@ -1,0 +1,18 @@
+#include "game/tools/ToolTypes.h"
+
+#include "engine/core/Reflection.h"
+#include "game/tools/CharacterSkin.h"
+
+namespace vantage {
+
+void RegisterToolTypes() {
+    TypeRegistry::Get()
+        .Add<CharacterSkin>("CharacterSkin")
+        .Field("bones", &CharacterSkin::bones)
+        .Field("rootBone", &CharacterSkin::rootBone)
+        .Field("lods", &CharacterSkin::lods)
+        .Field("screenHeights", &CharacterSkin::screenHeights)
+        .Field("size", &CharacterSkin::size);
+}
+
+}  // namespace vantage
