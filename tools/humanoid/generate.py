@@ -19,11 +19,12 @@ import tempfile
 sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+sys.path.insert(1, os.path.join(HERE, "..", "sniper_mode"))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
-ASSETS = os.path.join(ROOT, "assets")
 
 import clips  # noqa: E402
 import looks  # noqa: E402
+import output  # noqa: E402
 import skin  # noqa: E402
 import templates  # noqa: E402
 
@@ -70,25 +71,9 @@ def main(argv):
     if not os.access(rig, os.X_OK):
         sys.exit("no rig tool at %s: build it (cmake --build build --target vantage-rig) or pass --rig" % rig)
     with tempfile.TemporaryDirectory() as work:
-        files = outputs(rig, work)
-    stale = []
-    for path, text in sorted(files.items()):
-        full = os.path.join(ASSETS, path)
-        try:
-            with open(full) as f:
-                same = f.read() == text
-        except OSError:
-            same = False
-        if same:
-            continue
-        stale.append(path)
-        if "--check" not in argv:
-            os.makedirs(os.path.dirname(full), exist_ok=True)
-            with open(full, "w") as f:
-                f.write(text)
-    if "--check" in argv and stale:
-        print("out of date (run tools/humanoid/generate.py):\n  " + "\n  ".join(stale))
-        sys.exit(1)
+        files = {"assets/" + path: text.encode() for path, text in outputs(rig, work).items()}
+    output.write_or_check(ROOT, files, [("assets/characters", ".mesh.json", None)], "--check" in argv,
+                          "tools/humanoid/generate.py")
 
 
 if __name__ == "__main__":
