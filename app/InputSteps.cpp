@@ -3,6 +3,7 @@
 #include "engine/core/Core.h"
 
 #include "engine/input/Gamepad.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/Key.h"
 
@@ -24,6 +25,15 @@ void AddInputSteps(ScriptRunner& r) {
         try {
             out = std::stoi(text);
             return out > 0;
+        } catch (...) {
+            return false;
+        }
+    };
+    // Window pixels X Y from the step's first two words.
+    auto position = [](const ScriptStep& s, Vec2& out) {
+        try {
+            out = {std::stof(s.args[0]), std::stof(s.args[1])};
+            return true;
         } catch (...) {
             return false;
         }
@@ -89,15 +99,58 @@ void AddInputSteps(ScriptRunner& r) {
         for (int i = 0; i <= frames; ++i) g.Step();
         return {};
     }});
-    r.AddCommand("tap", {2, 2, "tap X Y", [=](Game& g, const ScriptStep& s) -> Outcome {
-        float x, y;
-        try {
-            x = std::stof(s.args[0]);
-            y = std::stof(s.args[1]);
-        } catch (...) {
-            return {Outcome::BadStep, "not a position"};
+    r.AddCommand("mouse", {2, 2, "mouse left|right|middle FRAMES", [=](Game& g, const ScriptStep& s) -> Outcome {
+        const std::string& name = s.args[0];
+        const int button = name == "left" ? 0 : name == "right" ? 1 : name == "middle" ? 2 : -1;
+        int frames;
+        if (button < 0) return {Outcome::BadStep, "a mouse button is left, right or middle"};
+        if (!count(s.args[1], frames)) return {Outcome::BadStep, "not a frame count"};
+        if (ScriptedInput* in = scripted()) in->HoldMouse(button, frames);
+        for (int i = 0; i <= frames; ++i) g.Step();
+        return {};
+    }});
+    r.AddCommand("pad", {2, 2, "pad BUTTON FRAMES", [=](Game& g, const ScriptStep& s) -> Outcome {
+        auto button = ParseGamepadButton(s.args[0]);
+        int frames;
+        if (!button) return {Outcome::BadStep, "unknown gamepad button \"" + s.args[0] + "\""};
+        if (!count(s.args[1], frames)) return {Outcome::BadStep, "not a frame count"};
+        if (ScriptedInput* in = scripted()) in->HoldGamepadButton(*button, frames);
+        for (int i = 0; i <= frames; ++i) g.Step();
+        return {};
+    }});
+    r.AddCommand("focus", {1, 1, "focus lost|gained|minimised|restored", [=](Game& g, const ScriptStep& s) -> Outcome {
+        const std::string& what = s.args[0];
+        Uint8 event;
+        if (what == "lost") event = SDL_WINDOWEVENT_FOCUS_LOST;
+        else if (what == "gained") event = SDL_WINDOWEVENT_FOCUS_GAINED;
+        else if (what == "minimised") event = SDL_WINDOWEVENT_MINIMIZED;
+        else if (what == "restored") event = SDL_WINDOWEVENT_RESTORED;
+        else return {Outcome::BadStep, "focus lost, gained, minimised or restored"};
+        if (ScriptedInput* in = scripted()) in->WindowEvent(event);
+        g.Step();
+        return {};
+    }});
+    r.AddCommand("touch", {2, 2, "touch X Y", [=](Game& g, const ScriptStep& s) -> Outcome {
+        Vec2 at;
+        if (!position(s, at)) return {Outcome::BadStep, "not a position"};
+        if (ScriptedInput* in = scripted()) {
+            in->TouchBegin(1, at);
+            g.Step();
+            in->TouchEnd(1, at);
+            g.Step();
         }
-        if (ScriptedInput* in = scripted()) in->ClickMouse({x, y});
+        return {};
+    }});
+    r.AddCommand("expect-cursor", {1, 1, "expect-cursor locked|free", [](Game&, const ScriptStep& s) -> Outcome {
+        if (s.args[0] != "locked" && s.args[0] != "free") return {Outcome::BadStep, "expect-cursor locked or free"};
+        const bool locked = Input::CursorLocked();
+        if (locked == (s.args[0] == "locked")) return {};
+        return {Outcome::CheckFailed, std::string("the cursor is ") + (locked ? "locked" : "free")};
+    }});
+    r.AddCommand("tap", {2, 2, "tap X Y", [=](Game& g, const ScriptStep& s) -> Outcome {
+        Vec2 at;
+        if (!position(s, at)) return {Outcome::BadStep, "not a position"};
+        if (ScriptedInput* in = scripted()) in->ClickMouse(at);
         g.Step();
         g.Step();
         return {};

@@ -3,6 +3,7 @@
 
 #include "engine/kit/FirstPersonPlayer.h"
 #include "engine/kit/KitScripting.h"
+#include "engine/kit/WeaponController.h"
 #include "engine/kit/WeaponInventory.h"
 
 namespace vantage::app {
@@ -41,6 +42,14 @@ void AddKitSteps(ScriptRunner& r) {
     }});
     r.AddCommand("expect-hit", {1, 1, "expect-hit PATH", [result](Game&, const ScriptStep& s) {
         return result(kit_script::ExpectLastHit(s.args[0]));
+    }});
+    r.AddCommand("expect-shots", {1, 1, "expect-shots N", [](Game&, const ScriptStep& s) -> Outcome {
+        FirstPersonPlayer* player = kit_script::FindPlayer();
+        WeaponController* weapon = player ? player->Weapon() : nullptr;
+        if (!weapon) return {Outcome::CheckFailed, "there is no armed player"};
+        const int got = weapon->LastShot().shotsFired;
+        if (std::to_string(got) == s.args[0]) return {};
+        return {Outcome::CheckFailed, "the player has fired " + std::to_string(got) + " shots"};
     }});
     r.AddCommand("expect-weapon", {1, 1, "expect-weapon ID", [](Game&, const ScriptStep& s) -> Outcome {
         FirstPersonPlayer* player = kit_script::FindPlayer();

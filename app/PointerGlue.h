@@ -1,6 +1,7 @@
 #pragma once
 // Hands the input system's events to the widget toolkit: mouse and touch become pointer presses
-// in picture pixels, typed text and Backspace/Enter go to the text input being edited.
+// in picture pixels, typed text and Backspace/Enter go to the text input being edited. While the
+// cursor is locked the mouse belongs to the first-person kit and reaches no widget.
 #include <SDL2/SDL.h>
 
 namespace vantage {

@@ -15,6 +15,7 @@
 #include "game/cinematics/CinematicsTypes.h"
 #include "game/daily/DailyTypes.h"
 #include "game/frontend/FrontendTypes.h"
+#include "game/shared/ModeRegistry.h"
 #include "game/shared/SharedTypes.h"
 #include "game/sniper/EnemyTypes.h"
 #include "game/sniper/PlayerWeaponHooks.h"
@@ -55,6 +56,7 @@ bool LoadSharedContent(std::string& error) {
         }
     }
     InstallPlayerWeaponHooks();
+    ModeRegistry::InstallPauseHooks();
     return true;
 }
 

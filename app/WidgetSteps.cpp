@@ -4,6 +4,8 @@
 
 #include "engine/core/Invocables.h"
 #include "engine/ui/ScriptWidgets.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiSystem.h"
 
 namespace vantage::app {
 
@@ -42,6 +44,19 @@ void AddWidgetSteps(ScriptRunner& r) {
         if (Outcome out = widget(s.args[0], o); out.kind != Outcome::Ok) return out;
         std::string why;
         if (!ClickWidget(*o, why)) return {Outcome::CheckFailed, why};
+        return {};
+    }});
+    // Where a player would move the mouse to press it: its rectangle in window pixels, printed, so
+    // that a script can `tap` there.
+    r.AddCommand("where", {1, 1, "where PATH", [widget](Game&, const ScriptStep& s) -> Outcome {
+        GameObject* o;
+        if (Outcome out = widget(s.args[0], o); out.kind != Outcome::Ok) return out;
+        UiRect* rect = o->GetComponent<UiRect>();
+        if (!rect) return {Outcome::CheckFailed, "\"" + s.args[0] + "\" is not a widget"};
+        if (UiSystem* ui = UiSystem::Find()) ui->Layout();
+        const ScreenRect& r = rect->ScreenRectangle();
+        Log::Messagef("where {}: x {:.0f} y {:.0f}, {:.0f} x {:.0f}; centre {:.0f} {:.0f}", s.args[0], r.x, r.y, r.width,
+                      r.height, r.x + r.width / 2, r.y + r.height / 2);
         return {};
     }});
     r.AddCommand("slider", {2, 2, "slider PATH VALUE", [widget](Game&, const ScriptStep& s) -> Outcome {

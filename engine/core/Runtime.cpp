@@ -45,7 +45,7 @@ void Runtime::Frame(float realDeltaSeconds) {
 
     const float real = std::clamp(realDeltaSeconds, 0.0f, c.maximumDeltaTime);
     c.unscaledDeltaTime = real;
-    c.deltaTime = real * c.timeScale;
+    c.deltaTime = real * c.EffectiveTimeScale();
     c.unscaledTime += real;
     c.time += c.deltaTime;
 

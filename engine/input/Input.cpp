@@ -68,6 +68,19 @@ bool Input::GetGamepadButtonDown(GamepadButton button) { return State().GetGamep
 bool Input::GetGamepadButtonUp(GamepadButton button) { return State().GetGamepadButtonUp(button); }
 
 bool Input::BackPressed() { return State().BackPressed(); }
+void Input::UseKeyDown(Key key) {
+    if (InputSystem* system = InputSystem::Current()) system->State().UseKeyDown(key);
+}
+void Input::UseGamepadButtonDown(GamepadButton button) {
+    if (InputSystem* system = InputSystem::Current()) system->State().UseGamepadButtonDown(button);
+}
+void Input::UseBack() {
+    UseKeyDown(Key::Escape);
+    UseKeyDown(Key::Back);
+    UseGamepadButtonDown(GamepadButton::Back);
+}
+bool Input::TouchSeen() { return State().TouchSeen(); }
+bool Input::FocusLost() { return State().FocusLost(); }
 const std::string& Input::InputString() { return State().InputString(); }
 
 }  // namespace vantage

@@ -50,6 +50,16 @@ public:
 
     /// The escape key, the system back key or the pad's back button went down this frame.
     static bool BackPressed();
+    /// Takes this frame's press of the key (pad button) for the caller: GetKeyDown answers false
+    /// for it until the frame ends.
+    static void UseKeyDown(Key key);
+    static void UseGamepadButtonDown(GamepadButton button);
+    /// Takes the Escape, back-key and pad-back presses of this frame (BackPressed answers false).
+    static void UseBack();
+    /// A finger has touched the screen since the program started.
+    static bool TouchSeen();
+    /// The window lost the keyboard focus, or was minimised or hidden, this frame.
+    static bool FocusLost();
     /// Text typed this frame (UTF-8).
     static const std::string& InputString();
 

@@ -35,6 +35,9 @@ void InputState::BeginFrame() {
     mouseDelta_ = {0, 0};
     scroll_ = {0, 0};
     text_.clear();
+    usedKeys_.reset();
+    usedPadButtons_.reset();
+    focusLost_ = false;
     std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended; });
     for (Touch& t : touches_) {
         t.phase = TouchPhase::Stationary;
@@ -118,6 +121,7 @@ void InputState::Apply(const SDL_Event& e) {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:
+            touchSeen_ = true;
             ApplyTouch(e.tfinger, e.type);
             break;
         case SDL_CONTROLLERDEVICEADDED:
@@ -142,7 +146,11 @@ void InputState::Apply(const SDL_Event& e) {
             break;
         case SDL_WINDOWEVENT:
             // Keys released while another window has focus never reach us: let go of all of them.
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseEverything();
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                e.window.event == SDL_WINDOWEVENT_HIDDEN) {
+                ReleaseEverything();
+                focusLost_ = true;
+            }
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SetScreenSize(e.window.data1, e.window.data2);
             break;
         default:

@@ -3,6 +3,7 @@
 // Positions are window pixels with the origin at the top-left corner and y pointing down.
 #include <SDL_events.h>
 
+#include <bitset>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -35,7 +36,7 @@ public:
     Vec2 ScreenSize() const { return screen_; }
 
     bool GetKey(Key k) const { return keys_.Held(int(k)); }
-    bool GetKeyDown(Key k) const { return keys_.Down(int(k)); }
+    bool GetKeyDown(Key k) const { return keys_.Down(int(k)) && !usedKeys_[size_t(k)]; }
     bool GetKeyUp(Key k) const { return keys_.Up(int(k)); }
     bool AnyKey() const { return keys_.AnyHeld(); }
     bool AnyKeyDown() const { return keys_.AnyDown(); }
@@ -53,7 +54,20 @@ public:
     bool GamepadConnected() const { return !pads_.empty(); }
     float GetGamepadAxis(GamepadAxis a) const { return axes_[size_t(a)]; }
     bool GetGamepadButton(GamepadButton b) const { return padButtons_.Held(int(b)); }
-    bool GetGamepadButtonDown(GamepadButton b) const { return padButtons_.Down(int(b)); }
+    bool GetGamepadButtonDown(GamepadButton b) const {
+        return padButtons_.Down(int(b)) && !usedPadButtons_[size_t(b)];
+    }
+
+    /// Takes this frame's press of a key (or pad button) for the caller: from now until the
+    /// frame ends GetKeyDown answers false for it, so one press does one thing (Escape that
+    /// closes an ad does not also resume the game).
+    void UseKeyDown(Key k) { usedKeys_.set(size_t(k)); }
+    void UseGamepadButtonDown(GamepadButton b) { usedPadButtons_.set(size_t(b)); }
+
+    /// A finger has touched the screen since the program started (touch controls show then).
+    bool TouchSeen() const { return touchSeen_; }
+    /// The window lost the keyboard focus, or was minimised or hidden, this frame.
+    bool FocusLost() const { return focusLost_; }
     bool GetGamepadButtonUp(GamepadButton b) const { return padButtons_.Up(int(b)); }
 
     /// Escape, the system back key or the pad's back button went down this frame.
@@ -76,6 +90,10 @@ private:
     float axes_[kGamepadAxisCount] = {};
     std::vector<SDL_JoystickID> pads_;
     std::string text_;
+    std::bitset<kKeyCount> usedKeys_;
+    std::bitset<kGamepadButtonCount> usedPadButtons_;
+    bool touchSeen_ = false;
+    bool focusLost_ = false;
 };
 
 }  // namespace vantage

@@ -43,6 +43,7 @@ public:
     void SetScreenSize(int width, int height);
 
     const InputState& State() const { return state_; }
+    InputState& State() { return state_; }
     /// The system Input reads, or nullptr.
     static InputSystem* Current();
 

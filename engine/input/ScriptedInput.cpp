@@ -124,6 +124,18 @@ void ScriptedInput::ClickMouse(Vec2 position, int button) {
     MouseButtonEvent(1, button, false);
 }
 
+void ScriptedInput::HoldMouse(int button, int frames) {
+    MouseButtonEvent(0, button, true);
+    MouseButtonEvent(std::max(1, frames), button, false);
+}
+
+void ScriptedInput::WindowEvent(Uint8 event) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = event;
+    At(0).push_back(e);
+}
+
 void ScriptedInput::Scroll(Vec2 steps) {
     SDL_Event e{};
     e.type = SDL_MOUSEWHEEL;

@@ -30,6 +30,9 @@ public:
     void ReleaseMouse(int button, Vec2 position);
     /// Moves there and presses now, releases in the next frame.
     void ClickMouse(Vec2 position, int button = 0);
+    /// Holds `button` down where the pointer is for `frames` frames (at least 1), released in the
+    /// frame after.
+    void HoldMouse(int button, int frames);
     /// Wheel steps, +y away from the player.
     void Scroll(Vec2 steps);
     /// Relative mouse motion (a locked cursor's look input) of `delta` pixels in each of the
@@ -43,6 +46,10 @@ public:
     void PressGamepadButton(GamepadButton button);
     void ReleaseGamepadButton(GamepadButton button);
     void HoldGamepadButton(GamepadButton button, int frames);
+
+    /// A window event of the game's window for the next frame: SDL_WINDOWEVENT_FOCUS_LOST,
+    /// _FOCUS_GAINED, _MINIMIZED, _RESTORED...
+    void WindowEvent(Uint8 event);
 
     /// Text typed into the focused text input (UTF-8), as text events.
     void TypeText(std::string_view utf8);

@@ -30,19 +30,28 @@ bool ControlReader::OverWidget(const Vec2& p) const {
     return ui && ui->IsPointerOverWidget(p.x, p.y);
 }
 
+void ControlReader::ReadMouse(KitControls& c) {
+    const bool locked = Input::CursorLocked();
+    bool lockNow = false;
+    for (int b = 0; b < int(kitPress_.size()); ++b) {
+        if (!Input::GetMouseButton(b)) kitPress_[size_t(b)] = false;
+        if (!Input::GetMouseButtonDown(b)) continue;
+        kitPress_[size_t(b)] = locked;
+        // A touch screen's pointer events are the fingers' (read below), never a lock.
+        if (!locked && Input::TouchCount() == 0 && !OverWidget(Input::MousePosition())) lockNow = true;
+    }
+    if (lockNow) Input::SetCursorLocked(true);
+    if (!locked) return;
+    const Vec2 d = Input::MouseDelta();
+    c.pointerLook = {d.x, -d.y};  // the screen's y points down
+    c.fireButton = kitPress_[0];
+    c.zoomButton = kitPress_[1];
+    c.zoomStep = Sign(Input::MouseScrollDelta().y);
+}
+
 KitControls ControlReader::Read() {
     KitControls c;
-    if (Input::BackPressed()) Input::SetCursorLocked(false);
-    if (!Input::CursorLocked() && Input::GetMouseButtonDown(0) && Input::TouchCount() == 0 &&
-        !OverWidget(Input::MousePosition()))
-        Input::SetCursorLocked(true);
-    else if (Input::CursorLocked()) {
-        const Vec2 d = Input::MouseDelta();
-        c.pointerLook = {d.x, -d.y};  // the screen's y points down
-        c.fireButton = Input::GetMouseButton(0);
-        c.zoomButton = Input::GetMouseButton(1);
-        c.zoomStep = Sign(Input::MouseScrollDelta().y);
-    }
+    ReadMouse(c);
     ReadTouches(c);
 
     c.stickLook = {StickAxis(GamepadAxis::RightX), StickAxis(GamepadAxis::RightY)};
@@ -85,6 +94,7 @@ void ControlReader::ReadTouches(KitControls& c) {
 
 void ControlReader::Release() {
     lookTouches_.clear();
+    kitPress_.fill(false);
     Input::SetCursorLocked(false);
 }
 

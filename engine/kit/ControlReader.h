@@ -7,7 +7,13 @@
 //          zoom buttons are widgets and are read by the input controller)
 //   pad:   right stick looks, right trigger fires, left trigger zooms, X reloads, the shoulder
 //          buttons change weapons, the d-pad steps the zoom level
-// Escape frees the cursor; a click outside the widgets locks it again (that click does not fire).
+//
+// The pointer rule: a mouse press belongs to whoever it began with. While the cursor is locked
+// (hidden, the crosshair aims) presses go to the kit and never to a widget. While it is free, a
+// press over a widget belongs to the interface (no shot, no look, no zoom); a press anywhere else
+// locks the cursor and is used up by that (it does not fire, however long it is held). Only a
+// press that began while the cursor was locked fires or zooms.
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -18,14 +24,19 @@ namespace vantage {
 class ControlReader {
 public:
     KitControls Read();
-    /// Frees the cursor and forgets the dragging fingers (the controls are no longer read).
+    /// Frees the cursor and forgets the dragging fingers and the mouse presses (the controls are
+    /// no longer read: a panel is up, the game is paused or the player is dead).
     void Release();
 
 private:
+    void ReadMouse(KitControls& c);
     void ReadTouches(KitControls& c);
     bool OverWidget(const Vec2& position) const;
 
     std::vector<int64_t> lookTouches_;
+    /// Per mouse button (left, right, middle): the press now held began while the cursor was
+    /// locked, so it is the kit's.
+    std::array<bool, 3> kitPress_{};
 };
 
 }  // namespace vantage

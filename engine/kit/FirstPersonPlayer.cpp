@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/Time.h"
 #include "engine/kit/InputController.h"
 #include "engine/kit/LookController.h"
@@ -20,6 +21,7 @@ void FirstPersonPlayer::Start() {
 void FirstPersonPlayer::ApplyDamage(float damage, GameObject* attacker, bool melee) {
     if (!(damage > 0)) return;  // also refuses NaN
     lastAttacker_ = ObjectHandle(attacker);
+    if (attacker) NoteHitFrom(attacker->transform().Position());
     lastHitMelee_ = melee;
     hitPoints = std::max(0.0f, hitPoints - damage);
 }

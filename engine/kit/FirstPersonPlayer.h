@@ -5,6 +5,7 @@
 // on it or below it. The body's collider is on layer kPlayerLayer.
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Math.h"
 
 namespace vantage {
 
@@ -32,6 +33,17 @@ public:
     /// Who hurt the player last and whether it was a melee blow.
     GameObject* LastAttacker() const { return lastAttacker_.Get(); }
     bool LastHitWasMelee() const { return lastHitMelee_; }
+    /// Where the shot that is about to hurt the player came from (world position), for the
+    /// damage direction the HUD shows; an attacker handed to ApplyDamage notes its own position.
+    void NoteHitFrom(const Vec3& worldPoint) {
+        lastHitFrom_ = worldPoint;
+        hitFromKnown_ = true;
+    }
+    /// The last noted source, if any.
+    bool LastHitFrom(Vec3& worldPoint) const {
+        if (hitFromKnown_) worldPoint = lastHitFrom_;
+        return hitFromKnown_;
+    }
 
     /// The rig's parts, found among this object and its descendants (nullptr when missing).
     Camera* ViewCamera() const;
@@ -47,6 +59,8 @@ public:
 private:
     ObjectHandle lastAttacker_;
     bool lastHitMelee_ = false;
+    Vec3 lastHitFrom_{0};
+    bool hitFromKnown_ = false;
 };
 
 }  // namespace vantage

@@ -7,6 +7,9 @@
 #include "engine/kit/LookController.h"
 #include "engine/kit/WeaponController.h"
 #include "engine/kit/WeaponInventory.h"
+#include "engine/input/FocusPause.h"
+#include "engine/input/Input.h"
+#include "engine/ui/ModalPanel.h"
 #include "engine/ui/Selectable.h"
 
 namespace vantage {
@@ -14,7 +17,18 @@ namespace vantage {
 namespace {
 bool Pressed(const Ref<Selectable>& button) {
     Selectable* s = button.Get();
-    return s && s->IsUsable() && s->IsPressed();
+    return s && s->IsUsable() && s->IsPressedByTouch();
+}
+
+// A pause or resume used the keys: no one else acts on them this frame.
+void UseKeys() {
+    Input::UseBack();
+    Input::UseGamepadButtonDown(GamepadButton::Start);
+    Input::UseGamepadButtonDown(GamepadButton::B);
+}
+
+void ShowIf(const Ref<Selectable>& button, bool shown) {
+    if (Selectable* s = button.Get(); s && s->gameObject().ActiveSelf() != shown) s->gameObject().SetActive(shown);
 }
 }  // namespace
 
@@ -22,14 +36,43 @@ FirstPersonPlayer* InputController::Player() const { return GetComponentInParent
 
 bool InputController::Playable() const {
     FirstPersonPlayer* player = Player();
-    return player && !player->IsDead() && Time::TimeScale() > 0;
+    return player && !player->IsDead() && Time::TimeScale() > 0 && !ModalPanel::AnyShown();
 }
 
 void InputController::Update() {
-    const KitControls c = Gather();
-    // A paused game or a dead player needs the pointer for the panels.
+    if (readDevices) ShowTouchControls();
+    // A paused game, a panel or a dead player needs the pointer for the interface.
     if (readDevices && !Playable()) reader_.Release();
-    Drive(c);
+    Drive(Gather());
+}
+
+void InputController::LateUpdate() {
+    if (readDevices) ReadPauseKeys();
+}
+
+void InputController::ShowTouchControls() {
+    const bool touch = Input::TouchSeen();
+    ShowIf(fireButton, touch);
+    ShowIf(zoomButton, touch);
+}
+
+void InputController::ReadPauseKeys() {
+    const KitHooks& hooks = KitHooks::Get();
+    const bool escape = Input::GetKeyDown(Key::Escape);
+    const bool start = Input::GetGamepadButtonDown(GamepadButton::Start);
+    const bool padBack = Input::GetGamepadButtonDown(GamepadButton::B);
+    if ((escape || start || padBack) && hooks.resumeRequested && hooks.resumeRequested()) {
+        UseKeys();
+        return;
+    }
+    const bool focusLost = Input::FocusLost() && focus_pause::Enabled();
+    if (!escape && !start && !focusLost) return;
+    if (ModalPanel::AnyShown()) return;  // a panel of its own is up (the game over, an ad)
+    if (hooks.pauseRequested && hooks.pauseRequested()) {
+        UseKeys();
+        return;
+    }
+    if (escape) reader_.Release();  // nothing to pause: Escape gives the cursor back
 }
 
 void InputController::OnDisable() {
@@ -38,7 +81,8 @@ void InputController::OnDisable() {
 }
 
 KitControls InputController::Gather() {
-    KitControls c = readDevices ? reader_.Read() : KitControls{};
+    // Devices are read only in play: a click on a panel must not lock the cursor behind it.
+    KitControls c = readDevices && Playable() ? reader_.Read() : KitControls{};
     c.fireButton = c.fireButton || Pressed(fireButton);
     c.zoomButton = c.zoomButton || Pressed(zoomButton);
     if (scriptFireFrames_ > 0) {

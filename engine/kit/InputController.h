@@ -3,7 +3,16 @@
 // Controls come from the devices (mouse and keys, touch, gamepad), from the on-screen fire and
 // zoom buttons, and from scripts. Each frame the fire control is held the game's fire hook runs
 // (KitHooks::fireControlHeld), likewise the zoom hook; the scope toggles when the zoom control
-// goes down. Nothing happens while the player is dead or the game is paused (time scale 0).
+// goes down. Nothing happens while the player is dead, the game is paused or held (time scale 0)
+// or a modal panel is shown: the cursor is then free for the interface.
+//
+// Pausing is the player's wish read here, once a frame after every Update (so a key an ad's close
+// used is not read again): Escape or the pad's Start pauses through KitHooks::pauseRequested,
+// Escape, Start or B resume through KitHooks::resumeRequested, and losing the window's focus
+// pauses when focus_pause is enabled.
+//
+// The on-screen fire and zoom buttons are touch controls: hidden until a finger has touched the
+// screen, and pressed by a finger only (a mouse click on them does nothing).
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/kit/ControlReader.h"
@@ -28,15 +37,18 @@ public:
 
     /// One frame of controls: look, the game's hooks, zoom, reload, weapon changes, fire.
     void Drive(const KitControls& controls);
-    /// This frame's controls from every source.
+    /// This frame's controls from every source (the devices only while play is on).
     KitControls Gather();
 
     void Update() override;
+    void LateUpdate() override;
     void OnDisable() override;
 
 private:
     FirstPersonPlayer* Player() const;
     bool Playable() const;
+    void ShowTouchControls();
+    void ReadPauseKeys();
 
     ControlReader reader_;
     int scriptFireFrames_ = 0;

@@ -76,6 +76,13 @@ struct KitHooks {
     std::function<void(int weaponNumber)> weaponPicked;
     /// A hit box has been enabled (the game may fill in its owner references here).
     std::function<void(BodyPartHitbox&)> hitboxEnabled;
+    /// The player asks to pause: Escape or the pad's Start in play, or the window lost its focus
+    /// (when focus_pause is enabled). The game pauses as its pause button does, if it can now, and
+    /// answers whether it did. Without a hook, or on false, Escape only frees the cursor.
+    std::function<bool()> pauseRequested;
+    /// The player asks to go on: Escape, the pad's Start or B while the game is paused. The game
+    /// resumes as its resume button does and answers whether it did (false: it was not paused).
+    std::function<bool()> resumeRequested;
 
     /// The process-wide hooks; the game fills them at start-up.
     static KitHooks& Get();

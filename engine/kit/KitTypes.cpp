@@ -3,6 +3,10 @@
 
 #include "engine/core/Reflection.h"
 #include "engine/kit/BodyPartHitbox.h"
+#include "engine/kit/DamageFeedbackHud.h"
+#include "engine/kit/ShotFeedbackHud.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
 #include "engine/kit/FirstPersonPlayer.h"
 #include "engine/kit/InputController.h"
 #include "engine/kit/LookController.h"
@@ -68,6 +72,20 @@ void RegisterKitTypes() {
         .Field("civil", &BodyPartHitbox::civil)
         .Field("zombie", &BodyPartHitbox::zombie)
         .Field("santa", &BodyPartHitbox::santa);
+    r.Add<ShotFeedbackHud>("ShotFeedbackHud")
+        .Field("player", &ShotFeedbackHud::player)
+        .Field("hitMarker", &ShotFeedbackHud::hitMarker)
+        .Field("headshotMarker", &ShotFeedbackHud::headshotMarker)
+        .Field("markerSeconds", &ShotFeedbackHud::markerSeconds)
+        .Field("ammoLabel", &ShotFeedbackHud::ammoLabel)
+        .Field("reloadRing", &ShotFeedbackHud::reloadRing);
+    r.Add<DamageFeedbackHud>("DamageFeedbackHud")
+        .Field("player", &DamageFeedbackHud::player)
+        .Field("edgeFlash", &DamageFeedbackHud::edgeFlash)
+        .Field("flashAlpha", &DamageFeedbackHud::flashAlpha)
+        .Field("directionArrow", &DamageFeedbackHud::directionArrow)
+        .Field("arrowRadius", &DamageFeedbackHud::arrowRadius)
+        .Field("flashSeconds", &DamageFeedbackHud::flashSeconds);
     r.Add<WeaponPickup>("WeaponPickup")
         .Field("weaponNumber", &WeaponPickup::weaponNumber)
         .Field("ammunition", &WeaponPickup::ammunition);

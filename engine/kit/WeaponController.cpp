@@ -170,6 +170,7 @@ void WeaponController::Shoot(const WeaponRecord& weapon) {
     last_.point = hit ? hit->point : ray.GetPoint(shotRange);
     last_.direction = ray.direction;
     last_.handledByGame = false;
+    last_.bodyPart = last_.head = false;
     if (hit) DispatchHit(*hit, ray.direction, weapon);
 
     // After the dispatch: a killing shot may have hidden the rig, which the effect hooks see.
@@ -193,6 +194,8 @@ void WeaponController::DispatchHit(const RaycastHit& hit, const Vec3& direction,
     h.weaponDamage = weapon.damage;
     h.weaponId = weapon.id;
     if (!h.gameObject) return;
+    last_.bodyPart = h.hitbox != nullptr;
+    last_.head = h.hitbox && h.hitbox->isHead;
 
     const auto& dispatch = KitHooks::Get().hitDispatch;
     last_.handledByGame = dispatch && dispatch(h);
@@ -231,6 +234,12 @@ void WeaponController::PlaySound(const ClipRef& clip) {
 }
 
 // ---- reloading ----------------------------------------------------------------------------
+
+float WeaponController::ReloadProgress() const {
+    const WeaponRecord* weapon = reloading_ ? CurrentWeapon() : nullptr;
+    if (!weapon || weapon->reloadTime <= 0) return 0;
+    return std::clamp(1.0f - float(reloadEnd_ - Now()) / weapon->reloadTime, 0.0f, 1.0f);
+}
 
 bool WeaponController::Reload(std::string* whyNot) {
     SyncWeapon();

@@ -43,6 +43,11 @@ struct ShotReport {
     Vec3 point{0};
     Vec3 direction{0};
     bool handledByGame = false;
+    /// The hit collider carries a character's hit box (a hit marker shows).
+    bool bodyPart = false;
+    /// That hit box was marked as a head when the shot landed (the game clears the mark when it
+    /// counts the headshot, so a head counts, and shows as one, once).
+    bool head = false;
 };
 
 class WeaponController : public Component {
@@ -74,6 +79,8 @@ public:
     /// Starts a reload; false with the reason when it cannot start.
     bool Reload(std::string* whyNot = nullptr);
     bool IsReloading() const { return reloading_; }
+    /// How far the reload under way has come, 0..1 (0 when none runs).
+    float ReloadProgress() const;
     /// Raises or lowers the scope (the player's zoom flag follows); false with the reason when
     /// the scope cannot come up.
     bool SetZoom(bool on, std::string* whyNot = nullptr);

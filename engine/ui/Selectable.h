@@ -19,6 +19,8 @@ public:
     Color normalColor{1, 1, 1, 1};
     Color pressedColor{0.78f, 0.78f, 0.78f, 1};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+    /// Drawn with a ring around it: the keyboard and gamepad focus is here.
+    bool focusRing = false;
 
     /// Enabled, active in the hierarchy, not being destroyed, and interactable.
     bool IsUsable() const { return WhyNotUsable().empty(); }
@@ -29,12 +31,15 @@ public:
     Color CurrentTint() const;
     /// A pointer went down on it and has not come up yet.
     bool IsPressed() const { return pressed_; }
+    /// Pressed, and by a finger (not the mouse).
+    bool IsPressedByTouch() const { return pressed_ && pressPointer_ != 0; }
 
     void OnDisable() override { pressed_ = false; }
 
 private:
     friend class UiSystem;
     bool pressed_ = false;
+    int pressPointer_ = 0;  // the UiSystem pointer of the press: 0 the mouse, else a finger
 };
 
 }  // namespace vantage

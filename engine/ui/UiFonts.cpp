@@ -16,7 +16,7 @@ namespace {
 constexpr float kSizes[] = {16, 24, 36, 48, 64};
 
 // Latin-1 and Latin Extended-A, general punctuation (dashes, quotes, the ellipsis), the euro.
-const ImWchar kRanges[] = {0x0020, 0x017F, 0x2010, 0x205E, 0x20AC, 0x20AC, 0};
+const ImWchar kRanges[] = {0x0020, 0x017F, 0x2010, 0x205E, 0x20AC, 0x20AC, 0x2190, 0x2199, 0};
 
 // A TrueType or OpenType file starts with one of these; ImGui does not check before using it.
 bool LooksLikeFont(const std::vector<char>& d) {

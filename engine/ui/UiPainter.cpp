@@ -61,7 +61,18 @@ void UiPainter::Paint(const std::vector<UiNode>& nodes, const InputField* focuse
             PaintPlainSlider(*slider, n, slider->CurrentTint());
         if (const Text* text = Live<Text>(o)) PaintText(*text, n, TintOf(*text));
         if (const InputField* field = Live<InputField>(o)) PaintInput(*field, n, field == focused);
+        for (const Selectable* s : o.GetComponents<Selectable>())
+            if (s->focusRing && s->IsActiveAndEnabled()) PaintFocusRing(n);
     }
+}
+
+void UiPainter::PaintFocusRing(const UiNode& node) {
+    // Outside the widget, so it reads on any colour of button.
+    const ScreenRect& r = node.rect;
+    const float gap = std::max(3.0f, 6 * node.pixelScale.y), thickness = std::max(2.0f, 5 * node.pixelScale.y);
+    const float rounding = std::min(r.width, r.height) * 0.25f + gap;
+    list_.AddRect({r.x - gap, r.y - gap}, {r.x + r.width + gap, r.y + r.height + gap}, IM_COL32(255, 255, 255, 235),
+                  rounding, 0, thickness);
 }
 
 void UiPainter::PaintImage(const UiImage& image, const UiNode& node, const Color& tint) {

@@ -33,6 +33,7 @@ private:
     void PaintImage(const UiImage& image, const UiNode& node, const Color& tint);
     void PaintText(const Text& text, const UiNode& node, const Color& tint);
     void PaintInput(const InputField& field, const UiNode& node, bool focused);
+    void PaintFocusRing(const UiNode& node);
     void PaintPlainSlider(const Slider& slider, const UiNode& node, const Color& tint);
     Color TintOf(const Graphic& g) const;
 

@@ -120,6 +120,7 @@ void UiSystem::PointerDown(float x, float y, int pointer) {
     }
     if (!s || !s->IsUsable()) return;
     s->pressed_ = true;
+    s->pressPointer_ = pointer;
     Press press;
     press.target = Ref<Selectable>(s);
     press.dragging = dynamic_cast<Slider*>(s) != nullptr;

@@ -1,7 +1,10 @@
 #include "engine/ui/UiTypes.h"
 
 #include "engine/core/Invocables.h"
+#include "engine/ui/KeyboardNavigation.h"
+#include "engine/ui/ModalPanel.h"
 #include "engine/ui/PanelToggle.h"
+#include "engine/ui/ShownOnTouch.h"
 
 #include "engine/core/Reflection.h"
 #include "engine/ui/Button.h"
@@ -98,6 +101,12 @@ void RegisterUiTypes() {
         .Field("onValueChanged", &InputField::onValueChanged);
 
     r.Add<PanelToggle>("PanelToggle").Field("targets", &PanelToggle::targets);
+    r.Add<ModalPanel>("ModalPanel");
+    r.Add<ShownOnTouch>("ShownOnTouch");
+    r.Add<KeyboardNavigation>("KeyboardNavigation")
+        .Field("focusColor", &KeyboardNavigation::focusColor)
+        .Field("sliderStep", &KeyboardNavigation::sliderStep)
+        .Field("modalOnly", &KeyboardNavigation::modalOnly);
     Invocables::Register<PanelToggle>("PanelToggle", "Toggle", &PanelToggle::Toggle);
     Invocables::Register<PanelToggle>("PanelToggle", "Show", &PanelToggle::Show);
     Invocables::Register<PanelToggle>("PanelToggle", "Hide", &PanelToggle::Hide);

@@ -4,9 +4,13 @@
 #include <cmath>
 #include <set>
 
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ModalPanel.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
@@ -84,7 +88,44 @@ void AdOverlay::Awake() {
     fullScreen_ = world.CreateObject("FullScreen", &transform());  // a later sibling: drawn above
 }
 
-void AdOverlay::LateUpdate() { Sync(); }
+void AdOverlay::OnEnable() {
+    if (InputSystem* input = InputSystem::Current())
+        inputListener_ = input->AddEventListener([this](const SDL_Event& e) { OnInputEvent(e); });
+}
+
+void AdOverlay::OnDisable() {
+    if (InputSystem* input = InputSystem::Current(); input && inputListener_) input->RemoveEventListener(inputListener_);
+    inputListener_ = 0;
+}
+
+void AdOverlay::OnDestroy() { HoldTheGame(false); }
+
+void AdOverlay::LateUpdate() {
+    Sync();
+    HoldTheGame(AdScreen::Get().HasFullScreenAd());
+}
+
+void AdOverlay::HoldTheGame(bool hold) {
+    if (hold == holding_) return;
+    holding_ = hold;
+    if (hold) Time::Hold();
+    else Time::ReleaseHold();
+}
+
+void AdOverlay::OnInputEvent(const SDL_Event& e) {
+    if (!AdScreen::Get().HasFullScreenAd()) return;
+    if (e.type == SDL_KEYDOWN && !e.key.repeat) {
+        const auto key = KeyFromScancode(e.key.keysym.scancode);
+        if (!key || (*key != Key::Escape && *key != Key::Enter && *key != Key::Space && *key != Key::Back)) return;
+        AdScreen::Get().CloseFullScreenAd();
+        Input::UseKeyDown(*key);
+    } else if (e.type == SDL_CONTROLLERBUTTONDOWN) {
+        const auto button = GamepadButtonFromSdl(e.cbutton.button);
+        if (!button || (*button != GamepadButton::B && *button != GamepadButton::Back)) return;
+        AdScreen::Get().CloseFullScreenAd();
+        Input::UseGamepadButtonDown(*button);
+    }
+}
 
 void AdOverlay::Sync() {
     if (UiSystem* ui = UiSystem::Find()) AdScreen::Get().SetSize(float(ui->ScreenWidth()), float(ui->ScreenHeight()));
@@ -116,8 +157,13 @@ AdOverlay::Shown AdOverlay::Build(const AdView& v) {
     s.panel = panel;
     s.rect = panel->GetComponent<UiRect>();
     Fill(*panel, full ? kDim : kBanner);
-    Button* body = panel->AddComponent<Button>();
-    body->onClick.AddListener([id] { AdScreen::Get().PressAd(id); });
+    if (full) {
+        // The promotion opens nothing, so a full-screen ad has no button but its "X".
+        panel->AddComponent<ModalPanel>();
+    } else {
+        Button* body = panel->AddComponent<Button>();
+        body->onClick.AddListener([id] { AdScreen::Get().PressAd(id); });
+    }
 
     const float W = v.rect.width, H = v.rect.height;
     if (full) {
@@ -132,8 +178,10 @@ AdOverlay::Shown AdOverlay::Build(const AdView& v) {
               kAccent, TextAlignment::MiddleCenter, true);
         Label(*c, "Body", {pad, card.height * 0.42f, card.width - 2 * pad, card.height * 0.3f}, v.creative.body,
               small * 1.2f, kInk, TextAlignment::UpperCenter);
-        Label(*c, "CallToAction", {pad, card.height * 0.78f, card.width - 2 * pad, small * 1.6f},
-              v.creative.callToAction, small * 1.2f, kAccent, TextAlignment::MiddleCenter, true);
+        const bool rewarded = v.format == AdFormat::Rewarded;
+        Label(*c, rewarded ? "CallToAction" : "CloseHint", {pad, card.height * 0.78f, card.width - 2 * pad, small * 1.6f},
+              rewarded ? v.creative.callToAction : "Close: X, Esc or Enter", small * (rewarded ? 1.2f : 1.0f),
+              rewarded ? kAccent : kMuted, TextAlignment::MiddleCenter, rewarded);
         if (v.format == AdFormat::Rewarded)
             s.countdown = Label(*panel, "Countdown", {W * 0.18f, H * 0.84f, W * 0.64f, small * 1.6f},
                                 Countdown(v.rewardSecondsLeft), small, kMuted, TextAlignment::MiddleCenter);

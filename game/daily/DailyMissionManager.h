@@ -126,6 +126,10 @@ public:
     std::optional<vantage::ViewSetup> ModeViewSetup() const override;
     bool KillTargetReached() const override { return target_Kills == kills; }
     bool ActionCameraRunning() const override { return isActionCamera; }
+    /// Pauses as the pause button does while the gameplay HUD (and so that button) is shown.
+    bool PauseFromPlayer() override;
+    /// Resumes as the resume button does while the pause panel is shown.
+    bool ResumeFromPlayer() override;
 
 private:
     const DailyMissionData* ChosenRecord() const;

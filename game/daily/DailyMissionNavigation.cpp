@@ -1,4 +1,5 @@
 // Pause, resume and the ways out of a daily mission.
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneManager.h"
 #include "game/ads/MissionAds.h"
@@ -13,6 +14,26 @@ void DailyMissionManager::OnClickPause() {
     PlayButtonSound();
     Time::SetTimeScale(0);
     Panel_Handler(gamePlayPanel, pause_Panel, true);
+}
+
+namespace {
+bool ShownNow(const ObjectHandle& h) {
+    GameObject* o = h.Get();
+    return o && o->ActiveInHierarchy();
+}
+}  // namespace
+
+bool DailyMissionManager::PauseFromPlayer() {
+    // The HUD is hidden by every panel and by the killing shot's cinematic.
+    if (ShownNow(pause_Panel) || !ShownNow(gamePlayPanel)) return false;
+    OnClickPause();
+    return true;
+}
+
+bool DailyMissionManager::ResumeFromPlayer() {
+    if (!ShownNow(pause_Panel)) return false;
+    OnClickResume();
+    return true;
 }
 
 void DailyMissionManager::OnClickResume() {

@@ -2,7 +2,6 @@
 
 #include "engine/core/Reflection.h"
 #include "engine/core/Invocables.h"
-#include "game/frontend/KeyboardNavigation.h"
 #include "game/frontend/Menu_Manager.h"
 #include "game/frontend/PanelCloser.h"
 #include "game/frontend/SplashManager.h"
@@ -150,10 +149,6 @@ void RegisterFrontendTypes() {
 
     r.Add<PanelCloser>("PanelCloser");
     Invocables::Register<PanelCloser>("PanelCloser", "Close", &PanelCloser::Close);
-
-    r.Add<KeyboardNavigation>("KeyboardNavigation")
-        .Field("focusColor", &KeyboardNavigation::focusColor)
-        .Field("sliderStep", &KeyboardNavigation::sliderStep);
 
     RegisterFrontendContentChecks();
 }

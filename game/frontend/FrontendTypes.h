@@ -1,6 +1,6 @@
 #pragma once
-// Registers the front end's component classes (Menu_Manager, SplashManager, PanelCloser,
-// KeyboardNavigation), their scene-file fields, the operations widgets bind to, and the front
+// Registers the front end's component classes (Menu_Manager, SplashManager, PanelCloser),
+// their scene-file fields, the operations widgets bind to, and the front
 // end's content checks. Safe to call more than once.
 void RegisterFrontendTypes();
 

@@ -18,6 +18,22 @@ ModeController* ModeRegistry::Find(ModeKind kind) { return controllers[Index(kin
 
 void ModeRegistry::ClearForTests() { controllers.fill(nullptr); }
 
+namespace {
+// A scene has one mode controller; the first registered one that takes the request has it.
+template <typename Ask>
+bool AnyMode(Ask ask) {
+    for (ModeController* c : controllers)
+        if (c && ask(*c)) return true;
+    return false;
+}
+}  // namespace
+
+void ModeRegistry::InstallPauseHooks() {
+    vantage::KitHooks& hooks = vantage::KitHooks::Get();
+    hooks.pauseRequested = [] { return AnyMode([](ModeController& c) { return c.PauseFromPlayer(); }); };
+    hooks.resumeRequested = [] { return AnyMode([](ModeController& c) { return c.ResumeFromPlayer(); }); };
+}
+
 ModeShotHooks& ModeShotHooks::Get() {
     static ModeShotHooks hooks;
     return hooks;

@@ -27,6 +27,13 @@ public:
     virtual std::optional<vantage::ViewSetup> ModeViewSetup() const { return std::nullopt; }
     /// The player has died (the health display's report).
     virtual void OnlevelFail() {}
+    /// The player asks to pause (Escape, the pad's Start, the window losing its focus): pause as
+    /// the mode's pause button does, when that button is on screen now, and answer whether it
+    /// paused. A mode without a pause answers false.
+    virtual bool PauseFromPlayer() { return false; }
+    /// The player asks to go on (Escape, Start or B on the pause panel): resume as the pause
+    /// panel's resume button does when that panel is up, and answer whether it resumed.
+    virtual bool ResumeFromPlayer() { return false; }
 
     // What the sniper's characters ask of a mission mode besides the sniper mission (the daily
     // mission): the kill that completes its target, its killing shot and its friendly kill.
@@ -50,6 +57,9 @@ public:
     static void Unregister(ModeKind kind, const ModeController* controller);
     static ModeController* Find(ModeKind kind);
     static void ClearForTests();
+    /// Lets the first-person kit's pause keys and focus loss reach the registered modes
+    /// (KitHooks::pauseRequested and resumeRequested).
+    static void InstallPauseHooks();
 };
 
 /// The hit handling of characters and targets that come with other modes: the shooting range's

@@ -58,7 +58,7 @@ void EnemyBehaviour::DoDamage(float damage) {
     GameObject* part = hit_Transform.Get();
     Transform* partTransform = part ? &part->transform() : nullptr;
     GameManager* mission = GameManager::instance;
-    if (mission && mission->kills == mission->target_Kills) {
+    if (mission && mission->IsWinningKill()) {
         mission->StartActionCamera(partTransform, hit_Point);
         return;
     }

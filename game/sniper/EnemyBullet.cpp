@@ -20,6 +20,7 @@ void EnemyBullet::GetTarget(Vec3 dir, Transform* firePoint, float damage) {
     target_Pos = dir;
     isMove = true;
     damage_Count = damage;
+    origin_ = transform().Position();
 }
 
 void EnemyBullet::Start() { rb_bullet = GetComponent<Rigidbody>(); }
@@ -49,7 +50,14 @@ void EnemyBullet::OnTriggerEnter(Collider& other) { Meet(other); }
 
 void EnemyBullet::Meet(Collider& other) {
     if (IsDestroying() || gameObject().IsDestroying()) return;  // met something already
-    if (other.gameObject().Layer() == FirstPersonPlayer::kPlayerLayer) EventHandler::playerHit.Raise(damage_Count);
+    if (other.gameObject().Layer() == FirstPersonPlayer::kPlayerLayer) {
+        // The HUD points back at the shooter.
+        if (auto* player = other.gameObject().GetComponentInParent<FirstPersonPlayer>()) {
+            GameObject* pin = fire_Pin.Get();
+            player->NoteHitFrom(pin ? pin->transform().Position() : origin_);
+        }
+        EventHandler::playerHit.Raise(damage_Count);
+    }
     Runtime::Get().GetWorld().Destroy(&gameObject());
 }
 

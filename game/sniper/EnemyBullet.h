@@ -32,4 +32,6 @@ private:
     vantage::Collider* FirstColliderCrossed(const vantage::Vec3& from, const vantage::Vec3& to) const;
     /// The bullet's contact with `other`: the player is hurt, the bullet is gone either way.
     void Meet(vantage::Collider& other);
+
+    vantage::Vec3 origin_{0};  // where it was fired from, if its fire point is gone when it lands
 };

@@ -96,6 +96,8 @@ void GameManager::PlayButtonSound() { mission_sound::PlayButtonSound(button_Clic
 
 void GameManager::EnemyDied() {
     kills++;
+    // From the last required kill on, the escape of a fleeing target or the clock cannot fail it.
+    if (kills >= target_Kills && !failed_) won_ = true;
     UpdateKill();
 }
 
@@ -132,6 +134,7 @@ void GameManager::ManageTutorial() {
 void GameManager::OnClickTutorialZoom() {
     if (TutorialDone()) return;
     ShowAll(zoomGlow, false);
+    Show(zoomButton, false);  // one prompt at a time: the zoom's gives way to the shot's
     if (!fireButton.empty()) Show(fireButton.front(), true);
     ShowAll(fireGlow, true);
 }

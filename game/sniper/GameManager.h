@@ -85,6 +85,8 @@ public:
     int min = 0;
     int sec = 0;
     bool isLevelCompelte = false;
+    /// Shows how the reward was made up ("500 + 2 headshots × 100 = 700") beside `reward_Label`.
+    vantage::Ref<vantage::Text> rewardBreakdownLabel;
 
     // ---- lifecycle ----
     void Awake() override;
@@ -109,6 +111,13 @@ public:
     void InnocentKill(const std::string& reason);
     /// Failure by the player's death.
     void OnlevelFail();
+    /// Whether the kill just counted wins the mission: it makes `kills` reach `target_Kills`
+    /// and the mission has not failed before it. The dying enemy asks this to start the cinematic.
+    bool IsWinningKill() const { return kills == target_Kills && !failed_; }
+    /// The last required kill has been made: no failure of this mission runs any more.
+    bool IsWon() const { return won_; }
+    /// A failure has started: no victory follows.
+    bool HasFailed() const { return failed_; }
 
     // ---- buttons ----
     void OnClickPause();
@@ -136,6 +145,9 @@ public:
     static void Panel_Handler(const vantage::ObjectHandle& panel, const vantage::ObjectHandle& activePanel,
                               bool state);
 
+    /// "500 + 2 headshots × 100 = 700" (and the plain forms for none and one).
+    static std::string RewardBreakdown(int headshots);
+
     /// The level index start plays: stored "active_Level" - 1, or 0 (with a warning, once) when
     /// the stored number names no level of this scene.
     int LevelIndexToPlay() const;
@@ -146,14 +158,22 @@ public:
 
     // ---- what the other modes ask of the mission through the registry ----
     vantage::FirstPersonPlayer* ModePlayer() const override { return _player.Get(); }
+    /// Pauses as the pause button does while the gameplay HUD (and so that button) is shown.
+    bool PauseFromPlayer() override;
+    /// Resumes as the resume button does while the pause panel is shown.
+    bool ResumeFromPlayer() override;
 
 private:
     vantage::Routine CountDown();
     vantage::Routine DisplayVictoryPanel();
     vantage::Routine Fail_Level(vantage::ObjectHandle panel, float firstDelay);
     void ShowTime();
+    /// False (with a log line) once the mission is won, so a late failure cannot undo it.
+    bool StartFailure(const char* what);
 
     vantage::RoutineHandle countDown_;
     mutable bool warnedOfLevel_ = false;
     vantage::RoutineHandle victoryRoutine_;
+    bool won_ = false;
+    bool failed_ = false;
 };

@@ -16,6 +16,21 @@ void GameManager::OnClickPause() {
     Panel_Handler(gameplay_Hud, pause_Panel, true);
 }
 
+bool GameManager::PauseFromPlayer() {
+    GameObject* hud = gameplay_Hud.Get();
+    // The HUD is hidden by every panel and by the killing shot's cinematic.
+    if (isGamePaused || !hud || !hud->ActiveInHierarchy()) return false;
+    OnClickPause();
+    return true;
+}
+
+bool GameManager::ResumeFromPlayer() {
+    GameObject* panel = pause_Panel.Get();
+    if (!isGamePaused || !panel || !panel->ActiveInHierarchy()) return false;
+    OnClickResume();
+    return true;
+}
+
 void GameManager::OnClickResume() {
     isGamePaused = false;  // the countdown goes on with the time scale
     PlayButtonSound();

@@ -1,6 +1,9 @@
 // The ends of a mission: the victory with its reward and unlock, and the failures.
+#include <fmt/format.h>
+
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/services/Analytics.h"
 #include "engine/ui/Text.h"
@@ -27,6 +30,10 @@ std::string ActiveLevelText() { return std::to_string(mission_prefs::GetInt(Cust
 // ---- victory ------------------------------------------------------------------------------
 
 void GameManager::ShowVictoryPanel() {
+    if (failed_) {
+        Log::Warning("the mission has failed: no victory follows");
+        return;
+    }
     isLevelCompelte = true;
     if (isOnce) {
         UnlockLevel();
@@ -54,7 +61,15 @@ void GameManager::GameReward() {
     if (mission_prefs::GetInt(CustomPrefs::isTutorial) != 1) mission_prefs::SetInt(CustomPrefs::isTutorial, 1);
     const int reward = kVictoryReward + kHeadshotReward * headShotCounter;
     if (Text* label = reward_Label.Get()) label->text = std::to_string(reward);
+    if (Text* label = rewardBreakdownLabel.Get()) label->text = RewardBreakdown(headShotCounter);
     mission_prefs::SetInt(CustomPrefs::game_Coins, mission_prefs::GetInt(CustomPrefs::game_Coins) + reward);
+}
+
+std::string GameManager::RewardBreakdown(int headshots) {
+    const int total = kVictoryReward + kHeadshotReward * headshots;
+    if (headshots <= 0) return fmt::format("{} for the mission, no headshots", kVictoryReward);
+    return fmt::format("{} + {} headshot{} \u00D7 {} = {}", kVictoryReward, headshots, headshots == 1 ? "" : "s",
+                       kHeadshotReward, total);
 }
 
 Routine GameManager::DisplayVictoryPanel() {
@@ -67,12 +82,23 @@ Routine GameManager::DisplayVictoryPanel() {
 
 // ---- failures -----------------------------------------------------------------------------
 
+bool GameManager::StartFailure(const char* what) {
+    if (won_) {
+        Log::Messagef("the mission is won: {} fails nothing", what);
+        return false;
+    }
+    failed_ = true;
+    return true;
+}
+
 void GameManager::InnocentKill(const std::string& reason) {
+    if (!StartFailure(reason.c_str())) return;
     if (Text* label = firendly_Kill_Label.Get()) label->text = reason;
     StartRoutine(Fail_Level(friendly_Kill_Panel, kFriendlyKillDelay));
 }
 
 void GameManager::OnlevelFail() {
+    if (!StartFailure("the player's death")) return;
     Analytics::LogEvent("sniper_mode_lvlno_failed_" + ActiveLevelText());
     StartRoutine(Fail_Level(died_Panel, kDeathDelay));
 }
@@ -80,7 +106,12 @@ void GameManager::OnlevelFail() {
 Routine GameManager::Fail_Level(ObjectHandle panel, float firstDelay) {
     co_await WaitSeconds(firstDelay);
     mission_ads::ShowInterstitial();
-    Panel_Handler(gameplay_Hud, panel, true);
+    // A later failure over the final panel shows nothing behind it.
+    GameObject* finalPanel = fail_Panel.Get();
+    if (finalPanel && finalPanel->ActiveInHierarchy())
+        Panel_Handler(gameplay_Hud, ObjectHandle(), true);
+    else
+        Panel_Handler(gameplay_Hud, panel, true);
     co_await WaitSeconds(kFailPanelDelay);
     Panel_Handler(panel, fail_Panel, true);
     Log::Message("Failed TO Kill");

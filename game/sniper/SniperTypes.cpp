@@ -66,7 +66,8 @@ void RegisterGameManager(TypeRegistry& r) {
         .Field("debugLevelNo", &G::debugLevelNo)
         .Field("min", &G::min)
         .Field("sec", &G::sec)
-        .Field("isLevelCompelte", &G::isLevelCompelte);
+        .Field("isLevelCompelte", &G::isLevelCompelte)
+        .Field("rewardBreakdownLabel", &G::rewardBreakdownLabel);
 
     const std::string type = "GameManager";
     using Operation = void (G::*)();

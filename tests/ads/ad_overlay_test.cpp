@@ -2,6 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/services/ads/AdScreen.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ModalPanel.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
@@ -23,6 +28,8 @@ protected:
         ui = std::make_unique<UiSystem>();
         ui->SetScreenSize(1600, 900);
         runtime->AddSystem(ui.get());
+        input = std::make_unique<InputSystem>();
+        runtime->AddSystem(input.get());
         rig = BuildRig();
         overlay = runtime->GetWorld().CreateObject("AdOverlay")->AddComponent<AdOverlay>();
         store->SetInt("Adsettings", 1);
@@ -31,8 +38,10 @@ protected:
     }
     void TearDown() override {
         runtime->RemoveSystem(ui.get());
+        runtime->RemoveSystem(input.get());
         runtime.reset();
         ui.reset();
+        input.reset();
         AdsFixture::TearDown();
     }
     static ScreenRect Screen(const AdRect& r) { return {r.x, r.y, r.width, r.height}; }
@@ -41,6 +50,7 @@ protected:
         ui->PointerUp(r.x + r.width / 2, r.y + r.height / 2);
     }
     std::unique_ptr<UiSystem> ui;
+    std::unique_ptr<InputSystem> input;
     AdsRig rig;
     AdOverlay* overlay = nullptr;
 };
@@ -76,6 +86,65 @@ TEST_F(AdOverlayTest, TheFullScreenAdKeepsThePointerFromTheGameBelow) {
     rig.manager->ShowInterstitial();
     Frames(1);
     EXPECT_TRUE(ui->IsPointerOverWidget(10, 890));
+}
+
+TEST_F(AdOverlayTest, TheFullScreenAdHoldsTheGameAndGivesBackItsTimeScale) {
+    Time::SetTimeScale(0.5f);
+    rig.manager->ShowInterstitial();
+    Frames(1);
+    EXPECT_EQ(Time::TimeScale(), 0) << "the game is held behind the ad";
+    EXPECT_TRUE(ModalPanel::AnyShown()) << "the pointer is the ad's";
+    Time::SetTimeScale(1);  // a scene that starts under the ad asks for normal speed
+    Frames(3);
+    EXPECT_EQ(Time::TimeScale(), 0);
+    AdScreen::Get().CloseFullScreenAd();
+    Frames(1);
+    EXPECT_EQ(Time::TimeScale(), 1);
+    EXPECT_FALSE(ModalPanel::AnyShown());
+}
+
+TEST_F(AdOverlayTest, TheFullScreenAdHasNoButtonButItsX) {
+    rig.manager->ShowInterstitial();
+    Frames(1);
+    const ads::AdView view = AdScreen::Get().Views().back();
+    int buttons = 0;
+    for (Button* b : overlay->ViewObject(view.id)->GetComponentsInChildren<Button>()) {
+        ++buttons;
+        EXPECT_EQ(&b->gameObject(), overlay->CloseControl(view.id));
+    }
+    EXPECT_EQ(buttons, 1);
+}
+
+struct CloseKey {
+    const char* name;
+    Key key;
+    GamepadButton pad;  // used when key is None
+};
+
+TEST_F(AdOverlayTest, KeysAndThePadsBCloseTheFullScreenAdAndAreUsedUp) {
+    const CloseKey cases[] = {{"Escape", Key::Escape, {}}, {"Enter", Key::Enter, {}}, {"Space", Key::Space, {}},
+                              {"pad B", Key::None, GamepadButton::B}};
+    for (const CloseKey& c : cases) {
+        SCOPED_TRACE(c.name);
+        Seconds(3);  // the next interstitial is loaded
+        rig.manager->ShowInterstitial();
+        Frames(1);
+        ASSERT_TRUE(AdScreen::Get().HasFullScreenAd());
+        bool seenAfter = true;
+        if (c.key != Key::None) {
+            input->Scripted().HoldKey(c.key, 1);
+            Frames(1);
+            seenAfter = Input::GetKeyDown(c.key);
+        } else {
+            input->Scripted().HoldGamepadButton(c.pad, 1);
+            Frames(1);
+            seenAfter = Input::GetGamepadButtonDown(c.pad);
+        }
+        EXPECT_FALSE(AdScreen::Get().HasFullScreenAd());
+        EXPECT_FALSE(seenAfter) << "the press closed the ad and nothing else";
+        Frames(2);
+        EXPECT_EQ(Time::TimeScale(), 1);
+    }
 }
 
 TEST_F(AdOverlayTest, TheSmallBannerIsDrawnAtItsPosition) {

@@ -67,6 +67,26 @@ TEST_F(RoutineTest, RealWaitRunsWhileTheGameIsPaused) {
     EXPECT_EQ(host->log, (std::vector<std::string>{"real"}));
 }
 
+TEST_F(RoutineTest, AHoldStopsScaledTimeAndGivesBackTheScaleSetMeanwhile) {
+    Time::SetTimeScale(0.5f);
+    Time::Hold();
+    Time::Hold();  // two holders: time goes on only when both let go
+    EXPECT_EQ(Time::TimeScale(), 0);
+    Time::SetTimeScale(1);  // a scene starting under the hold asks for normal speed
+    EXPECT_EQ(Time::TimeScale(), 0);
+    host->StartRoutine(host->WaitThenMark(0.25f, "scaled"));
+    host->StartRoutine(host->RealWaitThenMark(0.25f, "real"));
+    FramesUntil(1, 20);
+    EXPECT_EQ(host->log, (std::vector<std::string>{"real"}));
+    Time::ReleaseHold();
+    EXPECT_TRUE(Time::Held());
+    Time::ReleaseHold();
+    Time::ReleaseHold();  // one too many is harmless
+    EXPECT_FALSE(Time::Held());
+    EXPECT_EQ(Time::TimeScale(), 1);
+    EXPECT_EQ(FramesUntil(2, 20), 3) << "the scaled wait had not advanced while held";
+}
+
 TEST_F(RoutineTest, AWaitOfZeroNeverResumesInTheFrameThatAsked) {
     host->StartRoutine(host->WaitThenMark(0, "x"));
     EXPECT_TRUE(host->log.empty());

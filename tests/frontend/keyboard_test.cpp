@@ -1,6 +1,6 @@
 // Playing the menu from the keyboard: moving the focus over the widgets a player can reach and
 // pressing them.
-#include "game/frontend/KeyboardNavigation.h"
+#include "engine/ui/KeyboardNavigation.h"
 #include "tests/frontend/MenuFixture.h"
 
 namespace frontend_test {

@@ -76,6 +76,7 @@ TEST_F(Mission, TheTutorialLeadsFromZoomToFire) {
 
     mission->OnClickTutorialZoom();
     EXPECT_FALSE(Shown(mission->zoomGlow[0]));
+    EXPECT_FALSE(Shown(mission->zoomButton)) << "the first prompt gives way to the second";
     EXPECT_TRUE(Shown(mission->fireButton[0]));
     EXPECT_FALSE(Shown(mission->fireButton[1]));
     EXPECT_TRUE(Shown(mission->fireGlow[0]) && Shown(mission->fireGlow[1]));
@@ -207,6 +208,98 @@ TEST_F(Mission, DeathShowsTheDiedPanelAndLogsTheLevel) {
     EXPECT_FALSE(Shown(mission->gameplay_Hud));
     Seconds(1);
     EXPECT_FALSE(Shown(mission->died_Panel));
+    EXPECT_TRUE(Shown(mission->fail_Panel));
+}
+
+// ---- the race between a victory and a failure ------------------------------------------
+
+// Once the last required kill is made, the failures that can still come in (an enemy that runs
+// off during the slow-motion bullet, the clock, a counter-sniper's shot, the player's death) fail
+// nothing, and the victory that follows is the only outcome.
+struct LateFailure {
+    const char* name;
+    void (*fail)(GameManager&);
+};
+
+TEST_F(Mission, AfterTheLastKillNoFailureRuns) {
+    const LateFailure cases[] = {
+        {"an escape", [](GameManager& m) { m.InnocentKill("Mission Failed"); }},
+        {"an innocent", [](GameManager& m) { m.InnocentKill("You Killed The Innocent"); }},
+        {"the player's death", [](GameManager& m) { m.OnlevelFail(); }},
+    };
+    for (const LateFailure& c : cases) {
+        SCOPED_TRACE(c.name);
+        adRequests.clear();
+        Log::Clear();
+        SetPrefs(CustomPrefs::active_Level, 1);
+        SetPrefs(CustomPrefs::unlock_Level, 1);
+        MakeMission(2, 2);
+        Frames(1);
+        mission->EnemyDied();
+        EXPECT_FALSE(mission->IsWinningKill());
+        mission->EnemyDied();
+        EXPECT_TRUE(mission->IsWinningKill());
+        c.fail(*mission);  // while the cinematic bullet flies
+        Seconds(3);
+        EXPECT_EQ(Interstitials(), 0);
+        EXPECT_FALSE(Shown(mission->friendly_Kill_Panel));
+        EXPECT_FALSE(Shown(mission->died_Panel));
+        EXPECT_TRUE(Shown(mission->gameplay_Hud));
+        mission->ShowVictoryPanel();
+        Seconds(1);
+        EXPECT_TRUE(Shown(mission->complete_Panel));
+        EXPECT_FALSE(Shown(mission->fail_Panel));
+        EXPECT_EQ(Prefs(CustomPrefs::unlock_Level), 2);
+        EXPECT_EQ(LogCount("Failed TO Kill"), 0);
+        for (const std::string& e : AnalyticsEvents()) EXPECT_EQ(e.find("failed"), std::string::npos) << e;
+        world().Clear();
+        std::filesystem::remove(Analytics::FilePath());
+    }
+}
+
+TEST_F(Mission, TheClockRunningOutDuringTheKillingShotFailsNothing) {
+    MakeMission(1, 1, 2);
+    Frames(1);
+    mission->EnemyDied();
+    Seconds(5);  // 00:00 at 2 s; the tick that would fail comes at 3 s
+    EXPECT_EQ(Interstitials(), 0);
+    EXPECT_FALSE(Shown(mission->friendly_Kill_Panel));
+}
+
+TEST_F(Mission, AfterAFailureTheLastKillWinsNothing) {
+    SetPrefs(CustomPrefs::active_Level, 1);
+    SetPrefs(CustomPrefs::unlock_Level, 1);
+    const int coins = Prefs(CustomPrefs::game_Coins);
+    MakeMission(2, 2);
+    Frames(1);
+    mission->EnemyDied();
+    mission->InnocentKill("Mission Failed");
+    mission->EnemyDied();
+    EXPECT_FALSE(mission->IsWinningKill()) << "the last enemy falls without a cinematic";
+    mission->ShowVictoryPanel();
+    Seconds(3);
+    EXPECT_FALSE(Shown(mission->victory_Panel));
+    EXPECT_FALSE(Shown(mission->complete_Panel));
+    EXPECT_TRUE(Shown(mission->fail_Panel));
+    EXPECT_EQ(Prefs(CustomPrefs::game_Coins), coins);
+    EXPECT_EQ(Prefs(CustomPrefs::unlock_Level), 1);
+    EXPECT_EQ(Interstitials(), 1);
+}
+
+TEST_F(Mission, ASecondFailureShowsNothingBehindTheFailPanel) {
+    MakeMission(1, 3);
+    Frames(1);
+    mission->InnocentKill("You Killed The Innocent");
+    Seconds(2.5f);
+    ASSERT_TRUE(Shown(mission->fail_Panel));
+    mission->OnlevelFail();
+    Seconds(0.5f);
+    EXPECT_EQ(Interstitials(), 2) << "the second failure still runs its own routine";
+    EXPECT_FALSE(Shown(mission->died_Panel));
+    EXPECT_FALSE(Shown(mission->friendly_Kill_Panel));
+    EXPECT_TRUE(Shown(mission->fail_Panel));
+    Seconds(1);
+    EXPECT_EQ(LogCount("Failed TO Kill"), 2);
     EXPECT_TRUE(Shown(mission->fail_Panel));
 }
 

@@ -17,6 +17,7 @@ def build(owner, seconds, title):
     """Returns (canvas, paths): the canvas object and the paths the controller needs."""
     canvas = Obj("DailyCanvas")
     canvas.add("Canvas", referenceResolution=[1920, 1080], matchWidthOrHeight=1, sortOrder=2)
+    canvas.add("KeyboardNavigation", modalOnly=True)
     p = {}
 
     hud = full("GameplayHud", canvas)
@@ -29,6 +30,7 @@ def build(owner, seconds, title):
            color=[0.1, 0.14, 0.22, 0.8], font=52)
     arrows = full("Indicators", hud)
     arrows.add("OffscreenIndicatorHud", margin=56, arrowSize=[52, 52], arrowSprite=mission_hud.ARROW)
+    mission_hud.kill_notice(hud)
 
     panels = full("Panels", canvas)
     pause, box = mission_hud._dialog("PausePanel", panels, "PAUSED", ACCENT)
@@ -38,6 +40,7 @@ def build(owner, seconds, title):
     p["pause"] = pause.path
 
     victory = full("VictoryPanel", panels, active=False)
+    victory.add("ModalPanel")
     banner = ui("Banner", victory, size=(1920, 220))
     image(banner, [0.05, 0.08, 0.14, 0.82], raycastTarget=False)
     label("Title", banner, "CONTRACT DONE", 110, box=(1600, 160), color=ACCENT, bold=True)

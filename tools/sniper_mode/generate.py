@@ -75,7 +75,7 @@ def mission_controller(hud, levels, record_files):
            victory_Panel=hud["victory"], complete_Panel=hud["complete"], allLevel_complete_Panel=hud["all_done"],
            died_Panel=hud["died"], friendly_Kill_Panel=hud["friendly"], firendly_Kill_Label=hud["reason"],
            fail_Panel=hud["fail"], kills_Label=hud["kills"], timer_Label=hud["timer"], reward_Label=hud["reward"],
-           time_Counter=TIME_COUNTER, tutorialPanel=hud["tutorial"], fireButton=hud["fire_prompts"],
+           rewardBreakdownLabel=hud["reward_breakdown"], time_Counter=TIME_COUNTER, tutorialPanel=hud["tutorial"], fireButton=hud["fire_prompts"],
            fireGlow=hud["fire_glows"], zoomButton=hud["zoom_prompt"], zoomGlow=hud["zoom_glows"],
            actionCamera="BulletTime", aud=MISSION + "/ShotSound", fire_Sound="rifle_shot",
            travel_Sound=MISSION + "/FlightSound", impact_Sound=MISSION + "/ImpactSound",

@@ -29,6 +29,7 @@ def _op(method, mission):
 def _dialog(name, parent, title, title_color, size=(900, 620), active=False):
     screen = full(name, parent, active=active)
     image(screen, DIM)
+    screen.add("ModalPanel")  # the cursor is free and the rifle still while it is up
     box = ui("Box", screen, size=size)
     image(box, PANEL, cornerRadius=28)
     label("Title", box, title, 64, anchor=(0.5, 1), pos=(0, -80), box=(size[0] - 80, 90), color=title_color, bold=True)
@@ -55,10 +56,20 @@ def kills_and_timer(hud, seconds, p):
                        bold=True).path
 
 
+def kill_notice(hud):
+    """A kill's notice ("HEADSHOT", "TARGET DOWN") above the crosshair."""
+    notices = full("Notices", hud)
+    notice = label("KillNotice", notices, "", 64, pos=(0, 190), box=(900, 90), color=ACCENT, bold=True,
+                   active=False)
+    notices.add("KillNotice", label=notice.path)
+
+
 def build(mission, seconds):
     """Returns (canvas, paths): the canvas object and the paths the mission controller needs."""
     canvas = Obj("MissionCanvas")
     canvas.add("Canvas", referenceResolution=[1920, 1080], matchWidthOrHeight=1, sortOrder=2)
+    # The panels answer the keyboard and the gamepad; under play the keys are the rifle's.
+    canvas.add("KeyboardNavigation", modalOnly=True)
     p = {}
 
     hud = full("GameplayHud", canvas)
@@ -98,8 +109,16 @@ def build(mission, seconds):
           bold=True, color="#FFE08A")
     p["zoom_prompt"] = zoom_prompt.path
     p["fire_prompts"] = [fire_prompt.path]
-    p["zoom_glows"] = [_glow("ZoomGlow", tut, ZOOM_CONTROL, 50).path, _glow("ZoomGlowOuter", tut, ZOOM_CONTROL, 110).path]
-    p["fire_glows"] = [_glow("FireGlow", tut, FIRE_CONTROL, 50).path, _glow("FireGlowOuter", tut, FIRE_CONTROL, 110).path]
+    # The glows ring the touch controls, so they show only where those do.
+    hints = full("TouchHints", tut)
+    hints.add("ShownOnTouch")
+    glows = full("Glows", hints)
+    p["zoom_glows"] = [_glow("ZoomGlow", glows, ZOOM_CONTROL, 50).path,
+                       _glow("ZoomGlowOuter", glows, ZOOM_CONTROL, 110).path]
+    p["fire_glows"] = [_glow("FireGlow", glows, FIRE_CONTROL, 50).path,
+                       _glow("FireGlowOuter", glows, FIRE_CONTROL, 110).path]
+
+    kill_notice(hud)
 
     # ---- panels -------------------------------------------------------------------------------
     panels = full("Panels", canvas)
@@ -110,18 +129,20 @@ def build(mission, seconds):
     p["pause"] = pause_panel.path
 
     victory = full("VictoryPanel", panels, active=False)
+    victory.add("ModalPanel")
     banner = ui("Banner", victory, size=(1920, 220))
     image(banner, [0.05, 0.08, 0.14, 0.82], raycastTarget=False)
     label("Title", banner, "TARGET DOWN", 110, box=(1600, 160), color=ACCENT, bold=True)
     p["victory"] = victory.path
 
     complete, box = _dialog("CompletePanel", panels, "MISSION COMPLETE", GREEN)
-    label("RewardCaption", box, "REWARD", 34, pos=(0, 120), box=(600, 50), color=PALE, bold=True)
-    p["reward"] = label("RewardLabel", box, "0", 96, pos=(0, 40), box=(600, 110), color=ACCENT, bold=True).path
-    button("NextButton", box, "NEXT LEVEL", _op("OnClickNext", mission), pos=(0, -80), color=GREEN)
-    button("RestartButton", box, "REPLAY", _op("OnClickRestart", mission), pos=(-120, -200), size=(220, 90), color=BLUE,
+    label("RewardCaption", box, "REWARD", 34, pos=(0, 150), box=(600, 50), color=PALE, bold=True)
+    p["reward"] = label("RewardLabel", box, "0", 96, pos=(0, 78), box=(600, 106), color=ACCENT, bold=True).path
+    p["reward_breakdown"] = label("RewardBreakdown", box, "", 30, pos=(0, 8), box=(800, 44), color=PALE).path
+    button("NextButton", box, "NEXT LEVEL", _op("OnClickNext", mission), pos=(0, -85), color=GREEN)
+    button("RestartButton", box, "REPLAY", _op("OnClickRestart", mission), pos=(-120, -210), size=(220, 90), color=BLUE,
            font=34)
-    button("HomeButton", box, "HOME", _op("OnClickHome", mission), pos=(120, -200), size=(220, 90), color=GREY, font=34)
+    button("HomeButton", box, "HOME", _op("OnClickHome", mission), pos=(120, -210), size=(220, 90), color=GREY, font=34)
     p["complete"] = complete.path
 
     all_done, box = _dialog("AllLevelsCompletePanel", panels, "ALL LEVELS COMPLETE", ACCENT)
@@ -131,6 +152,7 @@ def build(mission, seconds):
     p["all_done"] = all_done.path
 
     died = full("DiedPanel", panels, active=False)
+    died.add("ModalPanel")
     image(died, [0.35, 0.0, 0.0, 0.55], raycastTarget=False)
     label("Title", died, "YOU ARE DOWN", 110, box=(1600, 160), color="#FFFFFF", bold=True)
     p["died"] = died.path

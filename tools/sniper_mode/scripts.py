@@ -61,6 +61,8 @@ def tutorial_script(lv):
     t = "MissionCanvas/GameplayHud/Tutorial"
     shots, heads = _shots(lv, record["enemyCount"], fire="hold-fire 1")
     reward = 500 + 100 * heads
+    breakdown = ("500 + %d headshot%s \u00d7 100 = %d" % (heads, "" if heads == 1 else "s", reward) if heads
+                 else "500 for the mission, no headshots")
     lines = [
         "# The first mission on a fresh install: the tutorial's prompts follow the zoom and the",
         "# first shot; every enemy is shot, the last one filmed in slow motion; the reward is paid,",
@@ -78,14 +80,17 @@ def tutorial_script(lv):
         "expect-field MissionCanvas/GameplayHud/KillsBox/KillsLabel Text.text \"\\\"00/%02d\\\"\"" % record["enemyCount"],
         "expect-active %s true" % t,
         "expect-active %s/ZoomPrompt true" % t,
-        "expect-active %s/ZoomGlow true" % t,
+        "expect-active-self %s/TouchHints/Glows/ZoomGlow true" % t,
         "expect-active %s/FirePrompt false" % t,
-        "expect-active %s/FireGlow false" % t,
+        "expect-active-self %s/TouchHints/Glows/FireGlow false" % t,
+        "# The glows ring the touch controls, which a desktop without a touch screen does not show.",
+        "expect-active %s/TouchHints/Glows false" % t,
         "# The zoom control raises the scope and moves the tutorial on to the shot.",
         "trigger LeftTrigger 1 2",
-        "expect-active %s/ZoomGlow false" % t,
+        "expect-active-self %s/TouchHints/Glows/ZoomGlow false" % t,
+        "expect-active %s/ZoomPrompt false" % t,
         "expect-active %s/FirePrompt true" % t,
-        "expect-active %s/FireGlow true" % t,
+        "expect-active-self %s/TouchHints/Glows/FireGlow true" % t,
     ] + shots[:2] + [
         "expect-active %s/FirePrompt false" % t,
         "expect-field MissionCanvas/GameplayHud/KillsBox/KillsLabel Text.text \"\\\"01/%02d\\\"\"" % record["enemyCount"],
@@ -100,6 +105,7 @@ def tutorial_script(lv):
         "wait-active MissionCanvas/Panels/CompletePanel true 3",
         "expect-active MissionCanvas/Panels/VictoryPanel false",
         "expect-field MissionCanvas/Panels/CompletePanel/Box/RewardLabel Text.text \"\\\"%d\\\"\"" % reward,
+        "expect-field MissionCanvas/Panels/CompletePanel/Box/RewardBreakdown Text.text \"\\\"%s\\\"\"" % breakdown,
         "expect-pref int game_Coins %d" % (500 + reward),
         "expect-pref int isTutorial 1",
         "expect-pref int unlock_Level 2",

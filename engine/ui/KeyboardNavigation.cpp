@@ -1,4 +1,4 @@
-#include "game/frontend/KeyboardNavigation.h"
+#include "engine/ui/KeyboardNavigation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,11 +6,12 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/ModalPanel.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UiSystem.h"
 
-using namespace vantage;
+namespace vantage {
 
 namespace {
 // Widgets whose centres lie this close vertically (screen pixels) count as one row.
@@ -52,10 +53,19 @@ void KeyboardNavigation::Update() {
     const bool justEdited = editing_;
     editing_ = editing;
     if (editing) return;
+    if (modalOnly && !ModalPanel::AnyShown()) {
+        Focus(nullptr);
+        return;
+    }
 
     bool navigationKey = false;
     for (Key k : {Key::Tab, Key::Up, Key::Down, Key::Left, Key::Right, Key::Enter, Key::Space})
         navigationKey = navigationKey || Input::GetKeyDown(k);
+    const auto pad = [](GamepadButton b) { return Input::GetGamepadButtonDown(b); };
+    const bool padUp = pad(GamepadButton::DpadUp), padDown = pad(GamepadButton::DpadDown);
+    const bool padLeft = pad(GamepadButton::DpadLeft), padRight = pad(GamepadButton::DpadRight);
+    const bool padPress = pad(GamepadButton::A);
+    navigationKey = navigationKey || padUp || padDown || padLeft || padRight || padPress;
     if (navigationKey) keyboardUsed_ = true;
     if (!navigationKey && !focused_.Get()) return;
 
@@ -70,12 +80,16 @@ void KeyboardNavigation::Update() {
     const bool shift = Input::GetKey(Key::LeftShift) || Input::GetKey(Key::RightShift);
     const bool onSlider = current && dynamic_cast<Slider*>(current);
     if (Input::GetKeyDown(Key::Tab)) Move(shift ? -1 : 1, reachable);
-    if (Input::GetKeyDown(Key::Down)) Move(1, reachable);
-    if (Input::GetKeyDown(Key::Up)) Move(-1, reachable);
-    if (Input::GetKeyDown(Key::Right)) onSlider ? NudgeSlider(*current, 1) : Move(1, reachable);
-    if (Input::GetKeyDown(Key::Left)) onSlider ? NudgeSlider(*current, -1) : Move(-1, reachable);
-    if (!justEdited && (Input::GetKeyDown(Key::Enter) || Input::GetKeyDown(Key::Space)))
+    if (Input::GetKeyDown(Key::Down) || padDown) Move(1, reachable);
+    if (Input::GetKeyDown(Key::Up) || padUp) Move(-1, reachable);
+    if (Input::GetKeyDown(Key::Right) || padRight) onSlider ? NudgeSlider(*current, 1) : Move(1, reachable);
+    if (Input::GetKeyDown(Key::Left) || padLeft) onSlider ? NudgeSlider(*current, -1) : Move(-1, reachable);
+    if (!justEdited && (Input::GetKeyDown(Key::Enter) || Input::GetKeyDown(Key::Space) || padPress)) {
+        // The first press of a player who has not navigated yet shows the focus on the first
+        // widget rather than pressing something unseen.
         if (Selectable* s = focused_.Get()) Press(*s);
+        else Move(1, reachable);
+    }
 }
 
 void KeyboardNavigation::OnDisable() { Focus(nullptr); }
@@ -93,11 +107,15 @@ void KeyboardNavigation::Move(int step, const std::vector<Selectable*>& reachabl
 }
 
 void KeyboardNavigation::Focus(Selectable* s) {
-    if (Selectable* old = focused_.Get()) old->normalColor = savedColor_;
+    if (Selectable* old = focused_.Get()) {
+        old->normalColor = savedColor_;
+        old->focusRing = false;
+    }
     focused_ = Ref<Selectable>(s);
     if (s) {
         savedColor_ = s->normalColor;
         s->normalColor = focusColor;
+        s->focusRing = true;
     }
 }
 
@@ -118,3 +136,5 @@ void KeyboardNavigation::NudgeSlider(Selectable& s, float direction) {
     const float step = (slider->maxValue - slider->minValue) * sliderStep;
     slider->SetValue(slider->Value() + direction * (slider->wholeNumbers ? std::max(1.0f, std::round(step)) : step));
 }
+
+}  // namespace vantage
