@@ -53,6 +53,9 @@ btMatrix3x3 JointBasis(const Vec3& axis, const Vec3& swingAxis) {
     return btMatrix3x3(x.x, y.x, z.x, x.y, y.y, z.y, x.z, y.z, z.z);
 }
 
+/// Share of a joint's anchor gap closed each step (the world's default is 0.2).
+constexpr float kJointAnchorErp = 0.9f;
+
 float Radians(float degrees) { return degrees * 3.14159265f / 180.0f; }
 
 struct ConeLimits {
@@ -139,6 +142,9 @@ void Impl::BuildJoints() {
             const btTransform middle(btQuaternion(btVector3(1, 0, 0), limits.middleTwist));
             j.constraint = std::make_unique<btConeTwistConstraint>(a, *own->rigid, frameInConnected * middle, frameInOwn);
             j.constraint->setLimit(limits.swing1, limits.swing2, limits.twistSpan);
+            // A shot pushes one limb hard for several steps; closing only a fifth of the anchor's
+            // gap each step, a knee or an elbow would open and the limb fly off.
+            for (int axis = 0; axis < 3; ++axis) j.constraint->setParam(BT_CONSTRAINT_ERP, kJointAnchorErp, axis);
             if (std::isfinite(f.breakForce) || std::isfinite(f.breakTorque)) {
                 j.feedback = std::make_unique<btJointFeedback>();
                 j.constraint->setJointFeedback(j.feedback.get());
