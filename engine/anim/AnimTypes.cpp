@@ -8,7 +8,7 @@
 #include "engine/anim/RagdollSwitch.h"
 #include "engine/anim/TweenPath.h"
 #include "engine/anim/UiTween.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Invocables.h"
 
 namespace vantage {

@@ -1,5 +1,5 @@
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/FieldCodec.h"
 
 namespace vantage {
 

@@ -1,5 +1,7 @@
 #include "engine/audio/ClipRef.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/audio/ClipLibrary.h"
 #include "engine/core/Log.h"
 
@@ -34,5 +36,7 @@ std::string FieldCodec<ClipRef>::Read(const Json& j, ClipRef& out, const FieldCo
     out = ClipRef(name);
     return "";
 }
+
+Json FieldCodec<ClipRef>::Write(const ClipRef& c) { return c.Name().empty() ? Json(nullptr) : Json(c.Name()); }
 
 }  // namespace vantage

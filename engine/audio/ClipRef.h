@@ -32,7 +32,7 @@ template <>
 struct FieldCodec<ClipRef> {
     static std::string Name() { return "clip"; }
     static std::string Read(const Json& j, ClipRef& out, const FieldContext& ctx);
-    static Json Write(const ClipRef& c) { return c.Name().empty() ? Json(nullptr) : Json(c.Name()); }
+    static Json Write(const ClipRef& c);
 };
 
 }  // namespace vantage

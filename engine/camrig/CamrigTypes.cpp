@@ -4,7 +4,7 @@
 #include "engine/camrig/PathCart.h"
 #include "engine/camrig/SplinePath.h"
 #include "engine/camrig/VirtualCamera.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/FieldCodec.h"
 
 namespace vantage {
 

@@ -1,5 +1,7 @@
 #include "engine/core/Invocables.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>

@@ -15,7 +15,11 @@
 //   inside a template file ("" or "." is the root itself); null for none
 //   Ref<T>: the path of an object that has a T (the first T on it); null for none
 //   TemplateRef, AssetRef: a file name under assets/templates or assets/
-#include <nlohmann/json.hpp>
+//
+// This header names JSON but does not parse it: the codecs live in FieldCodec.h, which only the
+// registration tables, the loader and the script steps include, so component headers stay cheap.
+// A type that reads its own way declares its FieldCodec beside it and defines it out of line.
+#include <nlohmann/json_fwd.hpp>
 
 #include <functional>
 #include <map>
@@ -64,6 +68,7 @@ public:
 };
 
 /// Reading and writing one field type. Read returns "" on success, else what was wrong.
+/// Defined in FieldCodec.h (and beside the types that need their own).
 template <typename T, typename Enable = void>
 struct FieldCodec;
 
@@ -141,152 +146,5 @@ TypeBuilder<T>& TypeBuilder<T>::Base() {
         for (const auto& f : base->fields) info_.fields.push_back(f);
     return *this;
 }
-
-// ---- codecs -------------------------------------------------------------------------------
-
-template <typename T>
-struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
-    static std::string Name() { return std::is_integral_v<T> ? "int" : "float"; }
-    static std::string Read(const Json& j, T& out, const FieldContext&) {
-        if (!j.is_number()) return "expected a number";
-        if constexpr (std::is_integral_v<T>) {
-            if (!j.is_number_integer()) return "expected a whole number";
-        }
-        out = j.get<T>();
-        return "";
-    }
-    static Json Write(const T& v) { return v; }
-};
-
-template <>
-struct FieldCodec<bool> {
-    static std::string Name() { return "bool"; }
-    static std::string Read(const Json& j, bool& out, const FieldContext&) {
-        if (!j.is_boolean()) return "expected true or false";
-        out = j.get<bool>();
-        return "";
-    }
-    static Json Write(const bool& v) { return v; }
-};
-
-template <typename T>
-struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
-    static std::string Name() { return "enum"; }
-    static std::string Read(const Json& j, T& out, const FieldContext&) {
-        if (!j.is_number_integer()) return "expected the enum's number";
-        out = static_cast<T>(j.get<int>());
-        return "";
-    }
-    static Json Write(const T& v) { return static_cast<int>(v); }
-};
-
-template <>
-struct FieldCodec<std::string> {
-    static std::string Name() { return "string"; }
-    static std::string Read(const Json& j, std::string& out, const FieldContext&);
-    static Json Write(const std::string& v) { return v; }
-};
-
-template <>
-struct FieldCodec<Vec2> {
-    static std::string Name() { return "Vec2"; }
-    static std::string Read(const Json& j, Vec2& out, const FieldContext&);
-    static Json Write(const Vec2& v) { return Json::array({v.x, v.y}); }
-};
-template <>
-struct FieldCodec<Vec3> {
-    static std::string Name() { return "Vec3"; }
-    static std::string Read(const Json& j, Vec3& out, const FieldContext&);
-    static Json Write(const Vec3& v) { return Json::array({v.x, v.y, v.z}); }
-};
-template <>
-struct FieldCodec<Vec4> {
-    static std::string Name() { return "Vec4"; }
-    static std::string Read(const Json& j, Vec4& out, const FieldContext&);
-    static Json Write(const Vec4& v) { return Json::array({v.x, v.y, v.z, v.w}); }
-};
-template <>
-struct FieldCodec<Quat> {
-    static std::string Name() { return "Quat"; }
-    static std::string Read(const Json& j, Quat& out, const FieldContext&);
-    static Json Write(const Quat& q);
-};
-template <>
-struct FieldCodec<Color> {
-    static std::string Name() { return "Color"; }
-    static std::string Read(const Json& j, Color& out, const FieldContext&);
-    static Json Write(const Color& c) { return Json::array({c.r, c.g, c.b, c.a}); }
-};
-template <>
-struct FieldCodec<ObjectHandle> {
-    static std::string Name() { return "object"; }
-    static std::string Read(const Json& j, ObjectHandle& out, const FieldContext& ctx);
-    static Json Write(const ObjectHandle& h);
-};
-template <>
-struct FieldCodec<TemplateRef> {
-    static std::string Name() { return "template"; }
-    static std::string Read(const Json& j, TemplateRef& out, const FieldContext& ctx);
-    static Json Write(const TemplateRef& t) { return t.name; }
-};
-template <>
-struct FieldCodec<AssetRef> {
-    static std::string Name() { return "asset"; }
-    static std::string Read(const Json& j, AssetRef& out, const FieldContext& ctx);
-    static Json Write(const AssetRef& a) { return a.path; }
-};
-
-template <typename T>
-struct FieldCodec<Ref<T>> {
-    static std::string Name() { return "ref"; }
-    static std::string Read(const Json& j, Ref<T>& out, const FieldContext& ctx) {
-        if (j.is_null()) {
-            out = Ref<T>();
-            return "";
-        }
-        if (!j.is_string()) return "expected an object path";
-        GameObject* o = ctx.ResolveObject(j.get<std::string>());
-        if (!o) return "no object at path \"" + j.get<std::string>() + "\"";
-        T* c = o->GetComponent<T>();
-        if (!c) {
-            const TypeInfo* ti = TypeRegistry::Get().Find(std::type_index(typeid(T)));
-            return "object \"" + j.get<std::string>() + "\" has no " +
-                   (ti ? ti->name : std::string("component of the field's type"));
-        }
-        out = Ref<T>(c);
-        return "";
-    }
-    static Json Write(const Ref<T>& r) {
-        T* c = r.Get();
-        return c ? Json(c->gameObject().Path()) : Json(nullptr);
-    }
-};
-
-template <typename T>
-struct FieldCodec<std::vector<T>> {
-    static std::string Name() { return "array of " + FieldCodec<T>::Name(); }
-    static std::string Read(const Json& j, std::vector<T>& out, const FieldContext& ctx) {
-        if (!j.is_array()) return "expected an array";
-        std::vector<T> values(j.size());
-        for (size_t i = 0; i < j.size(); ++i) {
-            if constexpr (std::is_same_v<T, bool>) {
-                bool b = false;
-                std::string err = FieldCodec<bool>::Read(j[i], b, ctx);
-                if (!err.empty()) return "element " + std::to_string(i) + ": " + err;
-                values[i] = b;
-            } else {
-                std::string err = FieldCodec<T>::Read(j[i], values[i], ctx);
-                if (!err.empty()) return "element " + std::to_string(i) + ": " + err;
-            }
-        }
-        out = std::move(values);
-        return "";
-    }
-    static Json Write(const std::vector<T>& v) {
-        Json a = Json::array();
-        for (size_t i = 0; i < v.size(); ++i) a.push_back(FieldCodec<T>::Write(T(v[i])));
-        return a;
-    }
-};
 
 }  // namespace vantage

@@ -1,7 +1,7 @@
 #include "engine/kit/KitTypes.h"
 #include "engine/kit/TargetDummy.h"
 
-#include "engine/core/Reflection.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/kit/BodyPartHitbox.h"
 #include "engine/kit/DamageFeedbackHud.h"
 #include "engine/kit/ShotFeedbackHud.h"

@@ -1,5 +1,7 @@
 #include "engine/kit/WeaponCatalog.h"
 
+#include <nlohmann/json.hpp>
+
 #include <optional>
 
 #include "engine/core/Log.h"

@@ -1,4 +1,4 @@
-#include "engine/core/Reflection.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/physics/Physics.h"
 
 namespace vantage {

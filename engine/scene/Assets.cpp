@@ -1,5 +1,7 @@
 #include "engine/scene/Assets.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cstdlib>
 #include <fstream>
 #include <map>

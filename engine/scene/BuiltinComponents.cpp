@@ -1,4 +1,5 @@
 #include "engine/scene/BuiltinComponents.h"
+#include "engine/core/FieldCodec.h"
 
 namespace vantage {
 

@@ -1,5 +1,7 @@
 #include "engine/ui/UiEvent.h"
 
+#include <nlohmann/json.hpp>
+
 namespace vantage {
 
 BoundCall BoundCall::To(Component& target, std::string component, std::string method, InvokeArg arg) {

@@ -85,13 +85,8 @@ std::string ReadBoundCalls(const Json& j, ArgKind eventKind, std::vector<BoundCa
                            const FieldContext& ctx);
 Json WriteBoundCalls(const std::vector<BoundCall>& calls);
 
+/// Defined in UiEventCodec.h, for the registration tables.
 template <typename... A>
-struct FieldCodec<UiEvent<A...>> {
-    static std::string Name() { return "event"; }
-    static std::string Read(const Json& j, UiEvent<A...>& out, const FieldContext& ctx) {
-        return ReadBoundCalls(j, UiEvent<A...>::ValueKind(), out.calls, ctx);
-    }
-    static Json Write(const UiEvent<A...>& e) { return WriteBoundCalls(e.calls); }
-};
+struct FieldCodec<UiEvent<A...>>;
 
 }  // namespace vantage

@@ -6,7 +6,8 @@
 #include "engine/ui/PanelToggle.h"
 #include "engine/ui/ShownOnTouch.h"
 
-#include "engine/core/Reflection.h"
+#include "engine/core/FieldCodec.h"
+#include "engine/ui/UiEventCodec.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiImage.h"

@@ -27,12 +27,8 @@ private:
 template <>
 struct FieldCodec<UnitFloat> {
     static std::string Name() { return "float 0..1"; }
-    static std::string Read(const Json& j, UnitFloat& out, const FieldContext&) {
-        if (!j.is_number()) return "expected a number";
-        out = j.get<float>();
-        return "";
-    }
-    static Json Write(const UnitFloat& v) { return v.Value(); }
+    static std::string Read(const Json& j, UnitFloat& out, const FieldContext&);
+    static Json Write(const UnitFloat& v);
 };
 
 }  // namespace vantage

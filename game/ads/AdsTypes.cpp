@@ -1,6 +1,6 @@
 #include "game/ads/AdsTypes.h"
 
-#include "engine/core/Reflection.h"
+#include "engine/core/FieldCodec.h"
 #include "game/ads/AdOverlay.h"
 #include "game/ads/AdsManager.h"
 #include "game/ads/Interstitial.h"

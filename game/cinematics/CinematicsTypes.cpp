@@ -2,7 +2,7 @@
 
 #include "engine/camrig/CameraBrain.h"
 #include "engine/camrig/SplinePath.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/kit/FirstPersonPlayer.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/core/Invocables.h"

@@ -3,6 +3,8 @@
 // leaves.
 #include <fmt/format.h>
 
+#include <nlohmann/json.hpp>
+
 #include <set>
 #include <string>
 #include <tuple>

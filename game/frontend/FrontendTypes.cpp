@@ -1,6 +1,6 @@
 #include "game/frontend/FrontendTypes.h"
 
-#include "engine/core/Reflection.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Invocables.h"
 #include "game/frontend/Menu_Manager.h"
 #include "game/frontend/PanelCloser.h"

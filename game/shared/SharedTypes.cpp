@@ -1,6 +1,6 @@
 #include "game/shared/SharedTypes.h"
 
-#include "engine/core/Reflection.h"
+#include "engine/core/FieldCodec.h"
 #include "game/shared/EventHandler.h"
 #include "game/shared/KillNotice.h"
 #include "game/shared/LevelData.h"

@@ -1,4 +1,5 @@
 #include "game/sniper/EnemyTypes.h"
+#include "engine/core/FieldCodec.h"
 
 #include "engine/core/Invocables.h"
 #include "game/sniper/CivilianHandler.h"

@@ -1,6 +1,6 @@
 #include "game/tools/ToolTypes.h"
 
-#include "engine/core/Reflection.h"
+#include "engine/core/FieldCodec.h"
 #include "game/tools/CharacterSkin.h"
 
 namespace vantage {

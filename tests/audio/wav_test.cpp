@@ -7,6 +7,8 @@
 
 #include <unistd.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/audio/ClipLibrary.h"
 #include "engine/audio/ClipRef.h"
 #include "engine/audio/WavFile.h"

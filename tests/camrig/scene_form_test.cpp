@@ -1,4 +1,5 @@
 #include "engine/camrig/CamrigTypes.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/SceneLoader.h"
 #include "tests/camrig/CamrigFixture.h"

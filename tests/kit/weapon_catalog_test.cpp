@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/FieldCodec.h"
 #include "engine/kit/KitTypes.h"
 #include "engine/scene/ContentChecks.h"
 #include "tests/kit/KitFixture.h"

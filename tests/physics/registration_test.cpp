@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Core.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/physics/Physics.h"
 
 using namespace vantage;

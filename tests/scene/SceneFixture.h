@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "engine/core/Core.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Records.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/SceneLoader.h"

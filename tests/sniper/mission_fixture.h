@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Core.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/kit/FirstPersonPlayer.h"
 #include "engine/kit/KitHooks.h"
 #include "engine/scene/Assets.h"

@@ -1,4 +1,6 @@
 #include "engine/scene/SceneLoader.h"
+#include "engine/core/FieldCodec.h"
+#include "engine/ui/UiEventCodec.h"
 #include "engine/core/Invocables.h"
 #include "engine/ui/ScriptWidgets.h"
 #include "tests/ui/UiFixture.h"

@@ -1,3 +1,4 @@
+#include "engine/core/FieldCodec.h"
 #include "engine/scene/SceneLoader.h"
 #include "tests/ui/UiFixture.h"
 
