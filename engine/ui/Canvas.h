@@ -21,6 +21,8 @@ public:
     /// False: `scaleFactor` is used as it is.
     bool scaleWithScreenSize = true;
     float scaleFactor = 1.0f;
+    /// Rectangles pinned to the top edge keep clear of the layout's top inset (a banner's strip).
+    bool keepClearOfTopInset = true;
 
     /// Screen pixels per reference pixel for a screen of this size.
     float ScaleFor(float screenWidth, float screenHeight) const;

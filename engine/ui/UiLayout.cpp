@@ -15,19 +15,33 @@ struct Frame {
     Vec2 scale{1, 1};
 };
 
+float topInset = 0;
+
 struct Walker {
     float screenHeight;
     const Canvas* canvas;
     std::vector<UiNode>& out;
+    /// Screen pixels at the top that rectangles pinned to the screen's top edge keep clear of.
+    float insetPixels = 0;
 
-    void Visit(GameObject& o, const LayoutRect& parentRect, const Frame& parentFrame) {
+    /// `atScreenTop`: the parent's top edge is the screen's, so the inset moves its top anchor.
+    void Visit(GameObject& o, const LayoutRect& parentRect, const Frame& parentFrame, bool atScreenTop) {
         LayoutRect rect = parentRect;
         Vec2 pivot{0.5f, 0.5f};
         UiRect* ui = o.GetComponent<UiRect>();
+        bool childrenAtScreenTop = atScreenTop;
         if (ui) {
-            rect = PlaceInParent(parentRect, ui->anchorMin, ui->anchorMax, ui->pivot, ui->anchoredPosition,
+            LayoutRect anchors = parentRect;
+            // Pinned to the top (not stretched down from it): placed below the inset. A stretched
+            // rectangle (a background) still covers the screen, and its children see the inset.
+            const bool pinnedToTop = ui->anchorMin.y >= 1 && ui->anchorMax.y >= 1;
+            if (atScreenTop && pinnedToTop && insetPixels > 0 && parentFrame.scale.y > 0)
+                anchors.size.y -= insetPixels / parentFrame.scale.y;
+            rect = PlaceInParent(anchors, ui->anchorMin, ui->anchorMax, ui->pivot, ui->anchoredPosition,
                                  ui->sizeDelta);
             pivot = ui->pivot;
+            const float parentTop = parentRect.min.y + parentRect.size.y, top = rect.min.y + rect.size.y;
+            childrenAtScreenTop = atScreenTop && !pinnedToTop && std::abs(top - parentTop) < 0.5f;
         }
         // The local scale works about the pivot, for this rectangle and everything under it.
         const Vec3 s3 = o.transform().LocalScale();
@@ -47,22 +61,26 @@ struct Walker {
         node.pixelScale = glm::abs(frame.scale);
         node.uiRect = ui;
         out.push_back(node);
-        VisitChildren(o, rect, frame);
+        VisitChildren(o, rect, frame, childrenAtScreenTop);
     }
 
-    void VisitChildren(GameObject& o, const LayoutRect& rect, const Frame& frame) {
+    void VisitChildren(GameObject& o, const LayoutRect& rect, const Frame& frame, bool atScreenTop) {
         for (const auto& h : o.transform().Children()) {
             GameObject* child = h.Get();
             if (!child || !child->ActiveSelf() || child->IsDestroying()) continue;
             // A canvas inside a canvas is a tree of its own, drawn in its own turn.
             if (const Canvas* nested = child->GetComponent<Canvas>(); nested && nested->IsActiveAndEnabled())
                 continue;
-            Visit(*child, rect, frame);
+            Visit(*child, rect, frame, atScreenTop);
         }
     }
 };
 
 }  // namespace
+
+void UiLayout::SetTopInset(float pixels) { topInset = std::isfinite(pixels) ? std::max(0.0f, pixels) : 0.0f; }
+
+float UiLayout::TopInset() { return topInset; }
 
 std::vector<Canvas*> UiLayout::CanvasesInOrder(const World& world) {
     std::vector<Canvas*> canvases = Canvas::EnabledIn(world);
@@ -80,7 +98,7 @@ std::vector<UiNode> UiLayout::Build(const World& world, float width, float heigh
         Frame frame;
         frame.scale = {scale, scale};
         const LayoutRect screen{{0, 0}, {width / scale, height / scale}};
-        Walker walker{height, canvas, nodes};
+        Walker walker{height, canvas, nodes, canvas->keepClearOfTopInset ? topInset : 0.0f};
         // The canvas itself covers the screen whatever its own UiRect says.
         UiNode node;
         node.object = &root;
@@ -89,7 +107,7 @@ std::vector<UiNode> UiLayout::Build(const World& world, float width, float heigh
         node.pixelScale = frame.scale;
         node.uiRect = root.GetComponent<UiRect>();
         nodes.push_back(node);
-        walker.VisitChildren(root, screen, frame);
+        walker.VisitChildren(root, screen, frame, true);
     }
     for (const UiNode& n : nodes)
         if (n.uiRect) n.uiRect->screen_ = n.rect;

@@ -26,6 +26,11 @@ class UiLayout {
 public:
     /// Lays out for a screen of `width` × `height` pixels and stores each UiRect's result.
     static std::vector<UiNode> Build(const World& world, float width, float height);
+    /// Screen pixels at the top of the screen that something drawn over every canvas (a banner)
+    /// covers: rectangles pinned to the screen's top edge are laid out below it, backgrounds that
+    /// stretch over the screen still cover it. Canvases with `keepClearOfTopInset` off ignore it.
+    static void SetTopInset(float pixels);
+    static float TopInset();
     /// Canvases in drawing order (lowest sort order first; equal ones in the order enabled).
     static std::vector<Canvas*> CanvasesInOrder(const World& world);
 };

@@ -49,7 +49,8 @@ void RegisterUiTypes() {
         .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
         .Field("sortOrder", &Canvas::sortOrder)
         .Field("scaleWithScreenSize", &Canvas::scaleWithScreenSize)
-        .Field("scaleFactor", &Canvas::scaleFactor);
+        .Field("scaleFactor", &Canvas::scaleFactor)
+        .Field("keepClearOfTopInset", &Canvas::keepClearOfTopInset);
     r.Add<UiRect>("UiRect")
         .Field("anchorMin", &UiRect::anchorMin)
         .Field("anchorMax", &UiRect::anchorMax)

@@ -13,6 +13,7 @@
 #include "engine/ui/ModalPanel.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiLayout.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
 
@@ -71,6 +72,16 @@ UiImage* Fill(GameObject& o, const Color& color, float cornerRadius = 0) {
     return image;
 }
 
+/// How far down the banners in the upper half of the screen reach: the strip the game's screens keep
+/// clear of, so a title or a timer box never lies under a banner.
+float TopBannersHeight(const std::vector<AdView>& views, float screenHeight) {
+    float reach = 0;
+    for (const AdView& v : views)
+        if (v.format == AdFormat::Banner && v.rect.y + v.rect.height <= screenHeight / 2)
+            reach = std::max(reach, v.rect.y + v.rect.height);
+    return reach;
+}
+
 std::string Countdown(float seconds) {
     return seconds > 0 ? "Reward in " + std::to_string(int(std::ceil(seconds))) + " s" : "Reward earned";
 }
@@ -83,6 +94,7 @@ void AdOverlay::Awake() {
     canvas->sortOrder = kSortOrder;
     canvas->scaleWithScreenSize = false;
     canvas->scaleFactor = 1;
+    canvas->keepClearOfTopInset = false;  // the ads are what the inset keeps clear of
     World& world = gameObject().GetWorld();
     banners_ = world.CreateObject("Banners", &transform());
     fullScreen_ = world.CreateObject("FullScreen", &transform());  // a later sibling: drawn above
@@ -127,6 +139,8 @@ void AdOverlay::OnInputEvent(const SDL_Event& e) {
     }
 }
 
+void AdOverlay::OnDestroy() { UiLayout::SetTopInset(0); }
+
 void AdOverlay::Sync() {
     if (UiSystem* ui = UiSystem::Find()) AdScreen::Get().SetSize(float(ui->ScreenWidth()), float(ui->ScreenHeight()));
     const std::vector<AdView> views = AdScreen::Get().Views();
@@ -137,6 +151,7 @@ void AdOverlay::Sync() {
         if (it == shown_.end() || !it->second.panel.Get()) it = shown_.insert_or_assign(v.id, Build(v)).first;
         Update(it->second, v);
     }
+    UiLayout::SetTopInset(TopBannersHeight(views, AdScreen::Get().Height()));
     for (auto it = shown_.begin(); it != shown_.end();) {
         if (visible.count(it->first)) {
             ++it;

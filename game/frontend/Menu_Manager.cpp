@@ -1,5 +1,7 @@
 #include "game/frontend/Menu_Manager.h"
 
+#include <initializer_list>
+
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/services/Config.h"
@@ -54,13 +56,21 @@ void Menu_Manager::Update() {
         StepRecoveryTime();
         UpdateTimerLabels();
     }
-    if ((Input::GetKey(Key::Escape) || Input::BackPressed()) && menu::IsShown(main_Panel)) {
+    if ((Input::GetKey(Key::Escape) || Input::BackPressed()) && menu::IsShown(main_Panel) && !DialogShown()) {
         menu::Show(main_Panel, false);
         menu::Show(quit_Panel, true);
     }
 }
 
 void Menu_Manager::OnDestroy() { SaveTimer(); }
+
+bool Menu_Manager::DialogShown() const {
+    // The panels that open over the main panel while it stays shown below them.
+    for (const ObjectHandle& dialog : {quit_Panel, logingPanel, npaPanel, modeUnavailable_Panel, PurchaseWeaponPanel,
+                                       InsufficientCoinPanel, lock_Panel, level_Lock_Panel, loading_Panel})
+        if (menu::IsShown(dialog)) return true;
+    return false;
+}
 
 void Menu_Manager::Panel_Handler(ObjectHandle panel, ObjectHandle active_Panel, bool state) {
     menu::Show(panel, !state);

@@ -222,6 +222,8 @@ private:
     void StartLoading(vantage::Routine routine);
     /// False, with the message shown over `origin`, when `scene` is not part of this build.
     bool ModeSceneAvailable(const std::string& scene, ObjectHandle origin);
+    /// A dialog is shown over the main panel: the back key leaves it alone.
+    bool DialogShown() const;
     void ShowModeUnavailable(const std::string& scene, ObjectHandle origin);
     const GunProperties* Gun(int index) const;
     void SetStatBars(const GunProperties& gun);

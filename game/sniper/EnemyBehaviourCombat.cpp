@@ -135,8 +135,10 @@ void EnemyBehaviour::FireBullet() {
     if (GameObject* pin = firePin.Get()) {
         Transform& muzzle = pin->transform();
         if (GameObject* bullet = Templates::Instantiate(bullet_Prefab, muzzle.Position(), muzzle.Rotation()))
-            if (EnemyBullet* flight = bullet->GetComponent<EnemyBullet>())
+            if (EnemyBullet* flight = bullet->GetComponent<EnemyBullet>()) {
+                flight->shooter = ObjectHandle(&gameObject());
                 flight->GetTarget(targetPostion_Bullet, &muzzle, damage);
+            }
     }
     --ammo_Cont;
     fireDelay = float(Time::TimeSinceStart()) + fireRate;

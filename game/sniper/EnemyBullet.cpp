@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/anim/RagdollSwitch.h"
 #include "engine/kit/FirstPersonPlayer.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
@@ -17,6 +18,11 @@ constexpr float kUnseenLifetime = 5;
 
 void EnemyBullet::GetTarget(Vec3 dir, Transform* firePoint, float damage) {
     fire_Pin = firePoint ? ObjectHandle(&firePoint->gameObject()) : ObjectHandle();
+    if (firePoint && !shooter.Get()) {
+        Transform* character = firePoint;
+        while (character && !character->gameObject().GetComponent<RagdollSwitch>()) character = character->Parent();
+        shooter = ObjectHandle(character ? &character->gameObject() : &firePoint->gameObject());
+    }
     target_Pos = dir;
     isMove = true;
     damage_Count = damage;
@@ -41,12 +47,19 @@ Collider* EnemyBullet::FirstColliderCrossed(const Vec3& from, const Vec3& to) co
     for (const RaycastHit& hit : Physics::RaycastAll(from, (to - from) / length, length, layers::kAll,
                                                      QueryTriggerInteraction::Collide)) {
         Collider* c = hit.collider.Get();
-        if (c && &c->gameObject() != &gameObject()) return c;
+        if (c && &c->gameObject() != &gameObject() && !IsShooters(*c)) return c;
     }
     return nullptr;
 }
 
-void EnemyBullet::OnTriggerEnter(Collider& other) { Meet(other); }
+void EnemyBullet::OnTriggerEnter(Collider& other) {
+    if (!IsShooters(other)) Meet(other);
+}
+
+bool EnemyBullet::IsShooters(const Collider& collider) const {
+    const GameObject* character = shooter.Get();
+    return character && collider.transform().IsChildOf(character->transform());
+}
 
 void EnemyBullet::Meet(Collider& other) {
     if (IsDestroying() || gameObject().IsDestroying()) return;  // met something already

@@ -1,7 +1,8 @@
 #pragma once
 // The visible bullet an armed enemy fires: flies straight to its aim point at `moveSpeed` world
 // units per second of scaled time and hurts the player when it touches the player's body. Its
-// contacts are what its path crosses each frame as well as what enters its trigger.
+// contacts are what its path crosses each frame as well as what enters its trigger. It leaves
+// from inside its shooter's rifle, so its shooter (rifle and body) is never a contact.
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
@@ -19,6 +20,9 @@ public:
     float moveSpeed = 200;
     bool isMove = false;
     float damage_Count = 0;
+    /// The character that fired it; colliders of its hierarchy are passed through. Unset, the
+    /// character is the nearest ancestor of the muzzle with a ragdoll switch.
+    vantage::ObjectHandle shooter;
 
     /// Starts the flight from muzzle `firePoint` to world point `dir` with `damage`.
     void GetTarget(vantage::Vec3 dir, vantage::Transform* firePoint, float damage);
@@ -30,6 +34,7 @@ public:
 
 private:
     vantage::Collider* FirstColliderCrossed(const vantage::Vec3& from, const vantage::Vec3& to) const;
+    bool IsShooters(const vantage::Collider& collider) const;
     /// The bullet's contact with `other`: the player is hurt, the bullet is gone either way.
     void Meet(vantage::Collider& other);
 

@@ -61,6 +61,30 @@ std::vector<Vec3> PlacesOf(const EnemyBehaviour& e) {
     return places;
 }
 
+/// An enemy that runs its path when the first shot alerts it, and fails the mission at the path's
+/// end: without a path to walk that end comes two seconds after any miss.
+bool EscapesWhenAlerted(const EnemyBehaviour& e) {
+    return e.alertOnFire && !e.isShooting && !e.isSniper && !e.getThePositon && !e.takeAimShot;
+}
+
+/// World units from the character along its path's waypoints.
+float RouteLength(const EnemyBehaviour& e) {
+    const std::vector<Vec3> places = PlacesOf(e);
+    float length = 0;
+    for (size_t i = 1; i < places.size(); ++i) length += math::Distance(places[i - 1], places[i]);
+    return length;
+}
+
+void CheckEscapeRoutes(const std::string& level, const std::vector<const EnemyBehaviour*>& killable,
+                       const Report& report) {
+    for (const EnemyBehaviour* e : killable) {
+        if (!EscapesWhenAlerted(*e)) continue;
+        if (!e->path.Get() || !(e->walk_Speed > 0) || RouteLength(*e) < kMinEscapeSeconds * e->walk_Speed)
+            report(fmt::format("{}: \"{}\" escapes when alerted but has no path it runs for {} s (path, walk_Speed)",
+                               level, e->gameObject().Path(), kMinEscapeSeconds));
+    }
+}
+
 void CheckRecord(int number, const LevelDataManager& record, const Report& report) {
     const std::string level = fmt::format("level {}", number);
     if (const int n = TrailingNumber(record.levelName); n >= 0 && n != number)
@@ -93,6 +117,8 @@ void CheckLevel(int number, const GameManager& mission, const Report& report) {
     if (int(killable.size()) < record.enemyCount)
         report(fmt::format("{}: enemyCount {} but only {} enemies can be shot", level, record.enemyCount,
                            killable.size()));
+
+    CheckEscapeRoutes(level, killable, report);
 
     const BulletTimeController* sequencer = mission.actionCamera.Get();
     if (!spawn || !sequencer) return;

@@ -2,7 +2,7 @@
 // The contracts of the "Sniper_Mode" scene that only its content can keep: one mission
 // controller with 20 level records and 20 level roots in order, kill targets the level can meet,
 // starting views inside the view limits, flight cameras for every shot a level allows, and body
-// parts on the layers the hit dispatch expects.
+// parts on the layers the hit dispatch expects, and a path for every enemy that escapes when alerted.
 #include <string>
 
 #include "engine/scene/ContentChecks.h"
@@ -20,6 +20,10 @@ constexpr int kLevels = 20;
 /// World units by which a shot may differ from the spawn-point-to-character distance: the muzzle
 /// sits beside the spawn point and the body parts around the character's root.
 constexpr float kShotDistanceMargin = 2;
+
+/// Seconds of scaled time an escaping enemy must have to run: a shorter route ends the mission
+/// moments after a miss, before the player can take a second shot.
+constexpr float kMinEscapeSeconds = 5;
 
 /// Checks the mission built in `world`; reports each violation.
 void CheckMission(const vantage::World& world, const vantage::ContentChecks::Report& report);

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ModalPanel.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiLayout.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
 #include "game/ads/AdOverlay.h"
@@ -161,6 +162,18 @@ TEST_F(AdOverlayTest, TheSmallBannerIsDrawnAtItsPosition) {
     rig.manager->HideSmallBanner();
     Frames(2);
     EXPECT_EQ(overlay->ViewObject(view.id), nullptr);
+}
+
+TEST_F(AdOverlayTest, TheScreensKeepATopBannersStripClear) {
+    rig.manager->ShowSmallBanner("center");
+    Frames(1);
+    EXPECT_EQ(UiLayout::TopInset(), 50.0f) << "titles and timer boxes are laid out below the banner";
+    rig.manager->ShowSmallBanner("topRight");
+    Frames(1);
+    EXPECT_EQ(UiLayout::TopInset(), 50.0f);
+    rig.manager->HideSmallBanner();
+    Frames(2);
+    EXPECT_EQ(UiLayout::TopInset(), 0.0f) << "the strip is given back once the banner is gone";
 }
 
 TEST_F(AdOverlayTest, ItSurvivesSceneLoads) {

@@ -90,6 +90,33 @@ TEST_F(Settings, TheBackKeyOpensTheQuitDialogFromTheMainPanelOnly) {
     EXPECT_FALSE(Shown(m.quit_Panel));
 }
 
+// The consent panel and the profile dialog open over the main panel, which stays shown below them:
+// the back key pressed there must not queue the quit dialog behind them.
+struct DialogCase {
+    const char* name;
+    vantage::ObjectHandle Menu_Manager::*dialog;
+};
+const DialogCase kDialogsOverTheMainPanel[] = {
+    {"consent", &Menu_Manager::npaPanel},
+    {"profile", &Menu_Manager::logingPanel},
+    {"mode_unavailable", &Menu_Manager::modeUnavailable_Panel},
+};
+struct BackKeyUnderADialog : Settings, ::testing::WithParamInterface<DialogCase> {};
+
+TEST_P(BackKeyUnderADialog, DoesNothing) {
+    ObjectHandle dialog = m.*GetParam().dialog;
+    ASSERT_TRUE(dialog.Get());
+    Object(dialog).SetActive(true);
+    ASSERT_TRUE(Shown(m.main_Panel));
+    input.Scripted().HoldKey(Key::Escape, 3);
+    Frames(5);
+    EXPECT_FALSE(Shown(m.quit_Panel));
+    EXPECT_TRUE(Shown(m.main_Panel));
+    EXPECT_TRUE(Shown(dialog));
+}
+INSTANTIATE_TEST_SUITE_P(Dialogs, BackKeyUnderADialog, ::testing::ValuesIn(kDialogsOverTheMainPanel),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Settings, QuittingEndsTheFrameLoop) {
     m.OnClick_Quit();
     EXPECT_TRUE(Shown(m.quit_Panel));

@@ -2,6 +2,11 @@
 // decisive shot, and the reactions to other characters dying and falling.
 #include <set>
 
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsSystem.h"
+
 #include "tests/sniper/enemy_fixture.h"
 
 namespace enemy_test {
@@ -179,6 +184,54 @@ TEST_F(Combat, BulletLeavesTheMuzzleTowardsTheScatteredPlayerWithTheEnemysDamage
         scattered = scattered || glm::length(off) > 0.01f;
     }
     EXPECT_TRUE(scattered);
+}
+
+struct ReturnFire : SniperFixture {
+    PhysicsSystem physics;
+    ReturnFire() {
+        runtime.AddSystem(&physics);
+        RegisterPhysicsTypes();
+    }
+    ~ReturnFire() override {
+        world().Clear();
+        runtime.RemoveSystem(&physics);
+    }
+};
+
+struct HitCounter {
+    int hits = 0;
+    void Count(float) { ++hits; }
+};
+
+// The bullet leaves from inside the rifle's own collider: neither the rifle nor the shooter's body
+// may swallow it, so a burst at accuracy 0 lands every bullet.
+TEST_F(ReturnFire, EveryBulletOfAPerfectBurstReachesThePlayerPastTheShootersOwnColliders) {
+    std::ofstream(assets / "templates" / "SolidEnemyBullet.json") << R"({"root": {"name": "EnemyBullet",
+        "components": [{"type": "EnemyBullet"}, {"type": "Rigidbody", "fields": {"isKinematic": true, "useGravity": false}},
+                       {"type": "SphereCollider", "fields": {"isTrigger": true, "radius": 0.05}}]}})";
+    Templates::ClearCache();
+    MakeMission(10, Vec3(0, 1.5f, 20));
+    player->gameObject().SetLayer(FirstPersonPlayer::kPlayerLayer);
+    CapsuleCollider* body = player->gameObject().AddComponent<CapsuleCollider>();
+    body->radius = 0.4f;
+    body->height = 2;
+    EnemyBehaviour* e = MakeRifleman("Rifleman", Vec3(0, 0, 0));
+    e->gameObject().AddComponent<CapsuleCollider>()->height = 2;
+    e->rifle->transform().SetLocalPosition(Vec3(0, 1.5f, 0.3f));
+    BoxCollider* rifleBox = e->rifle->AddComponent<BoxCollider>();
+    rifleBox->size = Vec3(0.1f, 0.1f, 1.2f);
+    e->firePin->transform().SetLocalPosition(Vec3(0, 0, 0.5f));
+    e->bullet_Prefab = TemplateRef{"SolidEnemyBullet"};
+    e->ammo_Cont = e->mag_Size = 3;
+    e->fireRate = 0.2f;
+    e->accuracy = 0;
+    e->isShooting = true;
+    e->active_State = enemyStates::Shooting;
+    HitCounter counter;
+    EventHandler::playerHit.Subscribe(&counter, &HitCounter::Count);
+    Run(1.5f);
+    EventHandler::playerHit.Unsubscribe(&counter, &HitCounter::Count);
+    EXPECT_EQ(counter.hits, 3);
 }
 
 TEST_F(Combat, MuzzleFlashShowsOnAShotFrameAndHidesWhileWaiting) {

@@ -201,6 +201,14 @@ TEST_F(WholeMission, ContentFaultsAreNamed) {
         {"friendly only", [&] { On<EnemyBehaviour>("Level1/EnemyB")->isFriendlyNow = true; },
          "level 1: enemyCount 2 but only 1"},
         {"root order", [&] { Find("Level1")->SetName("Level7"); }, "level 1: its root is \"Level7\" (out of order)"},
+        {"escape without a path",
+         [&] {
+             EnemyBehaviour* e = On<EnemyBehaviour>("Level1/EnemyB");
+             e->alertOnFire = true;
+             e->isShooting = e->isSniper = false;
+             e->path = {};
+         },
+         "level 1: \"Level1/EnemyB\" escapes when alerted but has no path"},
     };
     for (const Case& c : cases) {
         world().Clear();

@@ -1,4 +1,5 @@
 #include "tests/ui/UiFixture.h"
+#include "engine/ui/UiLayout.h"
 
 namespace vantage::testing {
 namespace {
@@ -95,6 +96,36 @@ TEST_F(UiFixture, InactiveBranchesAreLeftOut) {
     ui.Layout();
     ASSERT_EQ(ui.Nodes().size(), 1u);  // the canvas alone
     EXPECT_EQ(ui.Nodes()[0].object, canvas);
+}
+
+// A banner drawn over the screen's top strip: what is pinned to the top edge (a title, a timer box),
+// directly or inside a panel that stretches over the screen, moves below it; backgrounds still
+// cover the screen, and the rest stays where it was.
+TEST_F(UiFixture, ATopInsetMovesWhatIsPinnedToTheTopBelowIt) {
+    GameObject* canvas = MakeCanvas("Canvas");
+    GameObject* background = MakePanel(canvas, "Background");
+    GameObject* panel = MakePanel(canvas, "Panel");
+    GameObject* title = MakeRect(panel, "Title", {0.5f, 1}, {0, -60}, {600, 80});
+    GameObject* timer = MakeRect(canvas, "Timer", {0, 1}, {120, -40}, {200, 60});
+    GameObject* label = MakeRect(title, "Label", {0.5f, 1}, {0, -10}, {100, 20});
+    GameObject* middle = MakeRect(panel, "Middle", {0.5f, 0.5f}, {0, 0}, {100, 100});
+    GameObject* ignoring = MakeCanvas("Ads", 10);
+    ignoring->GetComponent<Canvas>()->keepClearOfTopInset = false;
+    GameObject* adTitle = MakeRect(ignoring, "AdTitle", {0.5f, 1}, {0, -60}, {600, 80});
+    auto rectOf = [](GameObject* o) { return o->GetComponent<UiRect>()->ScreenRectangle(); };
+
+    ui.Layout();
+    const ScreenRect titleBefore = rectOf(title), timerBefore = rectOf(timer), labelBefore = rectOf(label);
+    UiLayout::SetTopInset(90);
+    ui.Layout();
+    UiLayout::SetTopInset(0);
+    ExpectRect(rectOf(background), {0, 0, 1920, 1080}, "background");
+    ExpectRect(rectOf(panel), {0, 0, 1920, 1080}, "panel");
+    ExpectRect(rectOf(title), {titleBefore.x, titleBefore.y + 90, 600, 80}, "title");
+    ExpectRect(rectOf(timer), {timerBefore.x, timerBefore.y + 90, 200, 60}, "timer");
+    ExpectRect(rectOf(label), {labelBefore.x, labelBefore.y + 90, 100, 20}, "label inside the title");
+    ExpectRect(rectOf(middle), {910, 490, 100, 100}, "centred");
+    ExpectRect(rectOf(adTitle), titleBefore, "a canvas that ignores the inset");
 }
 
 TEST(CanvasScale, BlendsWidthAndHeightOnALogScale) {

@@ -65,6 +65,7 @@ class Character:
     def __init__(self, role, obj, places, killable, friendly=False):
         self.role, self.obj, self.places, self.killable, self.friendly = role, obj, places, killable, friendly
         self.route = places[:1]  # where it walks: its start, then its path's waypoints
+        self.escapes = False  # runs its route when alerted, failing the mission at its end
 
     def part(self, parts, name):
         p = parts.get(self.role, name)
@@ -154,6 +155,10 @@ def enemy(parts, parent, name, role, pos, yaw, state, path=None, health=100, wal
         f["isCivil"] = True
         f["civil"] = hostage.obj.path
     o.add("EnemyBehaviour", **f)
+    # Alerted by the first shot it hears, it runs its path and fails the mission at the end of it.
+    ch.escapes = (alert and friendly is None and not f.get("isShooting") and not f.get("isSniper")
+                  and not f.get("getThePositon") and not f.get("takeAimShot"))
+    ch.walk_speed = walk_speed
     if shooter is not None or sniper is not None or get_position:
         o.add("AudioSource", clip="rifle_shot", spatialBlend=1, minDistance=8, maxDistance=300, playOnAwake=False)
     return ch

@@ -27,7 +27,7 @@ import textures  # noqa: E402
 from level_builder import Level, LevelError  # noqa: E402
 from levels import LEVELS  # noqa: E402
 from player import player_rig  # noqa: E402
-from scene import Obj  # noqa: E402
+from scene import Obj, distance  # noqa: E402
 
 REPO = os.path.normpath(os.path.join(HERE, "..", ".."))
 ASSETS = os.path.join(REPO, "assets")
@@ -36,6 +36,7 @@ MISSION = "GameManager"
 TIME_COUNTER = 150  # seconds; one value for every level of the scene
 CITY_TEXTURES = "textures/city/"
 MARGIN = 2.5  # world units a shot may differ from spawn-to-character (muzzle, body parts)
+MIN_ESCAPE_SECONDS = 5  # an escaping enemy runs at least this long: time for a second shot after a miss
 
 
 def build_levels(city, parts):
@@ -53,6 +54,10 @@ def build_levels(city, parts):
     return levels
 
 
+def route_length(route):
+    return sum(distance(a, b) for a, b in zip(route, route[1:]))
+
+
 def check(levels):
     problems = []
     ranges = cinematic.flight_ranges()
@@ -62,6 +67,10 @@ def check(levels):
         if not 0 < record["enemyCount"] <= len(lv.killables()):
             problems.append("level %d: enemyCount %d for %d enemies" % (lv.number, record["enemyCount"],
                                                                           len(lv.killables())))
+        for ch in lv.killables():
+            if ch.escapes and route_length(ch.route) < MIN_ESCAPE_SECONDS * ch.walk_speed:
+                problems.append("level %d: %s escapes when alerted but runs its route in %.1f s (at least %g)" % (
+                    lv.number, ch.obj.name, route_length(ch.route) / ch.walk_speed, MIN_ESCAPE_SECONDS))
         for d in lv.shot_distances():
             if not any(lo < d - MARGIN and d + MARGIN < hi for lo, hi in ranges):
                 problems.append("level %d: no flight camera films a shot of %.1f units" % (lv.number, d))

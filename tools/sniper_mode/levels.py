@@ -16,7 +16,9 @@ HEAVY = dict(damage=5, rate=0.6, accuracy=0.5, mag=3)
 
 def level01(L):
     # The first mission: two guards in the car park, seen from the warehouse roof across the street.
-    L.enemy("E1", L.at(37, 44), "rifleIdle", aim="Head")
+    # A miss alerts both: each runs for the car park's exits, leaving time for a second shot.
+    L.enemy("E1", L.at(37, 44), "rifleIdle", aim="Head",
+            path=L.path("E1Escape", [L.at(37, 50), L.at(36, 56), L.at(30, 58)]), walk_speed=2.0)
     run = L.path("E2Escape", [L.at(52, 43), L.at(58, 43), L.at(58, 15), L.at(58, -8)])
     L.enemy("E2", L.at(45, 42), "talking", yaw=-70, path=run, walk_speed=2.2, aim="Spine")
     L.civilian("C1", L.at(24, 52), "walkwithPhone", yaw=90)
