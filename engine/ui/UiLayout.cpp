@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 
 namespace vantage {
 namespace {
@@ -21,28 +22,28 @@ struct Walker {
     float screenHeight;
     const Canvas* canvas;
     std::vector<UiNode>& out;
-    /// Screen pixels at the top that rectangles pinned to the screen's top edge keep clear of.
+    /// Screen pixels at the top of the screen that the layout keeps clear of.
     float insetPixels = 0;
 
-    /// `atScreenTop`: the parent's top edge is the screen's, so the inset moves its top anchor.
-    void Visit(GameObject& o, const LayoutRect& parentRect, const Frame& parentFrame, bool atScreenTop) {
+    /// `atBannerEdge`: the parent's top edge is the edge of the kept-clear strip (the screen's top
+    /// less the inset), so full-screen pictures reaching it extend over the strip.
+    void Visit(GameObject& o, const LayoutRect& parentRect, const Frame& parentFrame, bool atBannerEdge) {
         LayoutRect rect = parentRect;
         Vec2 pivot{0.5f, 0.5f};
         UiRect* ui = o.GetComponent<UiRect>();
-        bool childrenAtScreenTop = atScreenTop;
         if (ui) {
-            LayoutRect anchors = parentRect;
-            // Pinned to the top (not stretched down from it): placed below the inset. A stretched
-            // rectangle (a background) still covers the screen, and its children see the inset.
-            const bool pinnedToTop = ui->anchorMin.y >= 1 && ui->anchorMax.y >= 1;
-            if (atScreenTop && pinnedToTop && insetPixels > 0 && parentFrame.scale.y > 0)
-                anchors.size.y -= insetPixels / parentFrame.scale.y;
-            rect = PlaceInParent(anchors, ui->anchorMin, ui->anchorMax, ui->pivot, ui->anchoredPosition,
+            rect = PlaceInParent(parentRect, ui->anchorMin, ui->anchorMax, ui->pivot, ui->anchoredPosition,
                                  ui->sizeDelta);
             pivot = ui->pivot;
-            const float parentTop = parentRect.min.y + parentRect.size.y, top = rect.min.y + rect.size.y;
-            childrenAtScreenTop = atScreenTop && !pinnedToTop && std::abs(top - parentTop) < 0.5f;
         }
+        const bool atEdge =
+            atBannerEdge && std::abs(rect.min.y + rect.size.y - (parentRect.min.y + parentRect.size.y)) < 0.5f;
+        // A picture stretched up to the strip (a background, a dimming layer) still covers the
+        // screen; what lies on it is laid out below the strip.
+        LayoutRect drawn = rect;
+        const bool stretchedUp = !ui || ui->anchorMin.y < ui->anchorMax.y;
+        if (atEdge && stretchedUp && parentFrame.scale.y > 0 && o.GetComponent<Graphic>())
+            drawn.size.y += insetPixels / parentFrame.scale.y;
         // The local scale works about the pivot, for this rectangle and everything under it.
         const Vec3 s3 = o.transform().LocalScale();
         const Vec2 k{s3.x, s3.y};
@@ -51,8 +52,8 @@ struct Walker {
         frame.scale = parentFrame.scale * k;
         frame.offset = parentFrame.offset + parentFrame.scale * p * (Vec2(1, 1) - k);
 
-        const Vec2 a = frame.offset + frame.scale * rect.min;
-        const Vec2 b = frame.offset + frame.scale * (rect.min + rect.size);
+        const Vec2 a = frame.offset + frame.scale * drawn.min;
+        const Vec2 b = frame.offset + frame.scale * (drawn.min + drawn.size);
         const Vec2 lo = glm::min(a, b), hi = glm::max(a, b);
         UiNode node;
         node.object = &o;
@@ -61,17 +62,17 @@ struct Walker {
         node.pixelScale = glm::abs(frame.scale);
         node.uiRect = ui;
         out.push_back(node);
-        VisitChildren(o, rect, frame, childrenAtScreenTop);
+        VisitChildren(o, rect, frame, atEdge);
     }
 
-    void VisitChildren(GameObject& o, const LayoutRect& rect, const Frame& frame, bool atScreenTop) {
+    void VisitChildren(GameObject& o, const LayoutRect& rect, const Frame& frame, bool atBannerEdge) {
         for (const auto& h : o.transform().Children()) {
             GameObject* child = h.Get();
             if (!child || !child->ActiveSelf() || child->IsDestroying()) continue;
             // A canvas inside a canvas is a tree of its own, drawn in its own turn.
             if (const Canvas* nested = child->GetComponent<Canvas>(); nested && nested->IsActiveAndEnabled())
                 continue;
-            Visit(*child, rect, frame, atScreenTop);
+            Visit(*child, rect, frame, atBannerEdge);
         }
     }
 };
@@ -97,8 +98,10 @@ std::vector<UiNode> UiLayout::Build(const World& world, float width, float heigh
         const float scale = canvas->ScaleFor(width, height);
         Frame frame;
         frame.scale = {scale, scale};
-        const LayoutRect screen{{0, 0}, {width / scale, height / scale}};
-        Walker walker{height, canvas, nodes, canvas->keepClearOfTopInset ? topInset : 0.0f};
+        // The canvas's content lies below the strip kept clear at the top (a banner's).
+        const float inset = canvas->keepClearOfTopInset ? std::min(topInset, height) : 0.0f;
+        const LayoutRect screen{{0, 0}, {width / scale, (height - inset) / scale}};
+        Walker walker{height, canvas, nodes, inset};
         // The canvas itself covers the screen whatever its own UiRect says.
         UiNode node;
         node.object = &root;
@@ -107,7 +110,7 @@ std::vector<UiNode> UiLayout::Build(const World& world, float width, float heigh
         node.pixelScale = frame.scale;
         node.uiRect = root.GetComponent<UiRect>();
         nodes.push_back(node);
-        walker.VisitChildren(root, screen, frame, true);
+        walker.VisitChildren(root, screen, frame, inset > 0);
     }
     for (const UiNode& n : nodes)
         if (n.uiRect) n.uiRect->screen_ = n.rect;

@@ -110,7 +110,10 @@ void AdOverlay::OnDisable() {
     inputListener_ = 0;
 }
 
-void AdOverlay::OnDestroy() { HoldTheGame(false); }
+void AdOverlay::OnDestroy() {
+    HoldTheGame(false);
+    UiLayout::SetTopInset(0);
+}
 
 void AdOverlay::LateUpdate() {
     Sync();
@@ -138,8 +141,6 @@ void AdOverlay::OnInputEvent(const SDL_Event& e) {
         Input::UseGamepadButtonDown(*button);
     }
 }
-
-void AdOverlay::OnDestroy() { UiLayout::SetTopInset(0); }
 
 void AdOverlay::Sync() {
     if (UiSystem* ui = UiSystem::Find()) AdScreen::Get().SetSize(float(ui->ScreenWidth()), float(ui->ScreenHeight()));

@@ -98,9 +98,9 @@ TEST_F(UiFixture, InactiveBranchesAreLeftOut) {
     EXPECT_EQ(ui.Nodes()[0].object, canvas);
 }
 
-// A banner drawn over the screen's top strip: what is pinned to the top edge (a title, a timer box),
-// directly or inside a panel that stretches over the screen, moves below it; backgrounds still
-// cover the screen, and the rest stays where it was.
+// A banner drawn over the screen's top strip: what is pinned to the top edge (a title, a timer box)
+// moves below it, and the content of a full-screen panel lies below it; a full-screen picture
+// still covers the screen, and a canvas that ignores the inset stays as it was.
 TEST_F(UiFixture, ATopInsetMovesWhatIsPinnedToTheTopBelowIt) {
     GameObject* canvas = MakeCanvas("Canvas");
     GameObject* background = MakePanel(canvas, "Background");
@@ -109,6 +109,8 @@ TEST_F(UiFixture, ATopInsetMovesWhatIsPinnedToTheTopBelowIt) {
     GameObject* timer = MakeRect(canvas, "Timer", {0, 1}, {120, -40}, {200, 60});
     GameObject* label = MakeRect(title, "Label", {0.5f, 1}, {0, -10}, {100, 20});
     GameObject* middle = MakeRect(panel, "Middle", {0.5f, 0.5f}, {0, 0}, {100, 100});
+    GameObject* group = World().CreateObject("Group", &canvas->transform());
+    group->AddComponent<UiRect>()->Stretch();
     GameObject* ignoring = MakeCanvas("Ads", 10);
     ignoring->GetComponent<Canvas>()->keepClearOfTopInset = false;
     GameObject* adTitle = MakeRect(ignoring, "AdTitle", {0.5f, 1}, {0, -60}, {600, 80});
@@ -124,7 +126,8 @@ TEST_F(UiFixture, ATopInsetMovesWhatIsPinnedToTheTopBelowIt) {
     ExpectRect(rectOf(title), {titleBefore.x, titleBefore.y + 90, 600, 80}, "title");
     ExpectRect(rectOf(timer), {timerBefore.x, timerBefore.y + 90, 200, 60}, "timer");
     ExpectRect(rectOf(label), {labelBefore.x, labelBefore.y + 90, 100, 20}, "label inside the title");
-    ExpectRect(rectOf(middle), {910, 490, 100, 100}, "centred");
+    ExpectRect(rectOf(middle), {910, 490 + 45, 100, 100}, "centred in what lies below the strip");
+    ExpectRect(rectOf(group), {0, 90, 1920, 990}, "a full-screen container without a picture");
     ExpectRect(rectOf(adTitle), titleBefore, "a canvas that ignores the inset");
 }
 
