@@ -2,6 +2,7 @@
 
 #include "engine/core/FieldCodec.h"
 #include "game/tools/CharacterSkin.h"
+#include "game/tools/SkinContentChecks.h"
 
 namespace vantage {
 
@@ -13,6 +14,7 @@ void RegisterToolTypes() {
         .Field("lods", &CharacterSkin::lods)
         .Field("screenHeights", &CharacterSkin::screenHeights)
         .Field("size", &CharacterSkin::size);
+    RegisterSkinContentChecks();
 }
 
 }  // namespace vantage
