@@ -5,6 +5,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/FullBodyIK.h"
 #include "engine/anim/OffscreenIndicator.h"
+#include "engine/anim/FaceExpression.h"
 #include "engine/anim/RagdollSwitch.h"
 #include "engine/anim/TweenPath.h"
 #include "engine/anim/UiTween.h"
@@ -23,6 +24,9 @@ void RegisterAnimTypes() {
         .Field("animator", &RagdollSwitch::animator)
         .Field("startAsRagdoll", &RagdollSwitch::startAsRagdoll)
         .Field("heldWeaponLayer", &RagdollSwitch::heldWeaponLayer);
+    r.Add<FaceExpression>("FaceExpression")
+        .Field("blinkInterval", &FaceExpression::blinkInterval)
+        .Field("blinkLength", &FaceExpression::blinkLength);
     r.Add<AimIK>("AimIK")
         .Field("bones", &AimIK::bones)
         .Field("boneWeights", &AimIK::boneWeights)

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/anim/AimIK.h"
+#include "engine/anim/FaceExpression.h"
 #include "engine/anim/FullBodyIK.h"
 #include "engine/anim/OffscreenIndicator.h"
 #include "engine/render/Mesh.h"
@@ -161,6 +162,40 @@ TEST_F(HumanoidTest, IsOneSkinPerLevelOfDetailWithAFaceAndClothes) {
         EXPECT_LT(far->SharedMesh()->Vertices().size() * 2, nearMesh->Vertices().size()) << role.templateName;
         world.DestroyImmediate(c);
     }
+}
+
+TEST_F(HumanoidTest, FacesBlinkScreamAndGrimaceOnTheSkin) {
+    GameObject* civilian = Spawn("Humanoid_Civilian");
+    GameObject* zombie = Spawn("Humanoid_Zombie", Vec3(3, 0, 0));
+    auto* face = civilian->GetComponent<FaceExpression>();
+    ASSERT_NE(face, nullptr);
+    SkinnedMeshRenderer* skin = civilian->GetComponent<CharacterSkin>()->Level(0);
+    const int blinkShape = skin->SharedMesh()->BlendShapeIndex("Blink");
+    // Alive: the eyes shut now and then, briefly, and are open most of the time.
+    int shut = 0, open = 0, blinks = 0;
+    bool wasShut = false;
+    for (int i = 0; i < 500; ++i) {  // 10 s
+        Frames(1);
+        const bool isShut = skin->GetBlendShapeWeight(blinkShape) > 0.9f;
+        (isShut ? shut : open) += 1;
+        blinks += isShut && !wasShut;
+        wasShut = isShut;
+    }
+    EXPECT_GE(blinks, 2);
+    EXPECT_LE(blinks, 6);
+    EXPECT_GT(open, shut * 20);
+    // A blink moves the eyes on the drawn mesh.
+    skin->SetBlendShapeWeight(blinkShape, 1);
+    EXPECT_NE(skin->DeformedMesh()->Vertices(), skin->SharedMesh()->Vertices());
+    // A zombie's scream opens its mouth; a fallen body keeps a pained face.
+    zombie->GetComponent<Animator>()->SetTrigger("Scream");
+    civilian->GetComponent<RagdollSwitch>()->SetRagdoll(true);
+    Seconds(0.5f);
+    EXPECT_FLOAT_EQ(zombie->GetComponent<FaceExpression>()->Scream(), 1);
+    SkinnedMeshRenderer* zombieSkin = zombie->GetComponent<CharacterSkin>()->Level(0);
+    EXPECT_FLOAT_EQ(zombieSkin->GetBlendShapeWeight(zombieSkin->SharedMesh()->BlendShapeIndex("Scream")), 1);
+    EXPECT_FLOAT_EQ(skin->GetBlendShapeWeight(skin->SharedMesh()->BlendShapeIndex("Pain")), 1);
+    EXPECT_FLOAT_EQ(face->Scream(), 0);
 }
 
 TEST_F(HumanoidTest, LooksLikeAPersonStandingOnTheGround) {

@@ -119,7 +119,7 @@ def template(role):
     r = looks.ROLES[role]
     name = "Humanoid" if role == "Humanoid" else "Humanoid_" + role
     comps = [{"type": "Animator", "fields": {"controller": "anim/controllers/%s.json" % r["controller"]}},
-             {"type": "RagdollSwitch", "fields": {}}]
+             {"type": "RagdollSwitch", "fields": {}}, {"type": "FaceExpression", "fields": {}}]
     if r["rifle"]:
         comps.append({"type": "AimIK", "enabled": False, "fields": {
             "bones": [path_of("Spine"), path_of("Spine1"), path_of("Spine2"), path_of("RightHand")],
