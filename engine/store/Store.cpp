@@ -1,5 +1,7 @@
 #include "engine/store/Store.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <ctime>
 #include <set>
 #include <vector>
@@ -37,6 +39,22 @@ fs::path MoveAside(const fs::path& file) {
     return target;
 }
 
+/// A log or index beside a missing or empty store file came from some other database: SQLite
+/// would replay it into the new file.
+void MoveAsideOrphanCompanions(const fs::path& file) {
+    std::error_code ec;
+    const bool mainUsable = fs::exists(file, ec) && fs::file_size(file, ec) > 0;
+    if (mainUsable) return;
+    const std::string base = DamagedName(file).string();
+    for (const char* suffix : {"-wal", "-shm"}) {
+        const fs::path companion = file.string() + suffix;
+        if (!fs::exists(companion, ec) || fs::file_size(companion, ec) == 0) continue;
+        fs::rename(companion, base + suffix, ec);
+        Log::Warningf("settings store {}: moved the stray {} to {} (it has no store of its own)",
+                      file.string(), companion.filename().string(), base + suffix);
+    }
+}
+
 }  // namespace
 
 struct Store::Impl {
@@ -45,7 +63,11 @@ struct Store::Impl {
     std::map<std::string, Value> values;
     std::set<std::string> pending;
     std::vector<StoreDatabase::Change> changes;  // reused each commit
-    bool reportedWriteFailure = false;
+    std::string openProblem;   // why no file is used
+    std::string commitError;   // of the last failed commit, while they fail
+    int failedCommits = 0;
+    bool dropped = false;      // writes a store without a file let go
+    fs::path damagedCopy;
 
     void Open(const fs::path& file);
     void Set(const std::string& key, Value value) {
@@ -65,12 +87,14 @@ void Store::Impl::Open(const fs::path& file) {
     std::error_code ec;
     if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
     StoreOpenError error;
+    MoveAsideOrphanCompanions(file);
     db = StoreDatabase::Open(file, values, error);
     if (db) return;
     values.clear();
     if (error.damaged) {
         fs::path aside = MoveAside(file);
         if (!aside.empty()) {
+            damagedCopy = aside;
             Log::Warningf("settings store {} is damaged ({}); moved it to {} and started a fresh store",
                           file.string(), error.text, aside.string());
             StoreOpenError again;
@@ -80,6 +104,7 @@ void Store::Impl::Open(const fs::path& file) {
             error = again;
         }
     }
+    openProblem = error.text;
     Log::Warningf("settings store {} cannot be used ({}); settings will not be kept after this run",
                   file.string(), error.text);
 }
@@ -90,7 +115,7 @@ Store::Store(const fs::path& file) : impl_(std::make_unique<Impl>()), file_(file
 }
 
 Store::~Store() {
-    Commit();
+    CommitBeforeExit();
     // Unlink from the chain of live stores, wherever this one sits in it.
     if (current == this) {
         current = previous_;
@@ -119,6 +144,13 @@ void Store::SetInt(const std::string& key, int32_t value) { impl_->Set(key, valu
 void Store::SetFloat(const std::string& key, float value) { impl_->Set(key, value); }
 void Store::SetString(const std::string& key, const std::string& value) { impl_->Set(key, value); }
 
+int32_t Store::AddInt(const std::string& key, int32_t delta, int32_t absent) {
+    const int64_t sum = int64_t(GetInt(key, absent)) + delta;
+    const auto value = int32_t(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
+    SetInt(key, value);
+    return value;
+}
+
 bool Store::HasKey(const std::string& key) const { return impl_->values.count(key) != 0; }
 
 std::optional<Store::Value> Store::Get(const std::string& key) const {
@@ -134,20 +166,49 @@ void Store::Commit() {
     if (s.pending.empty()) return;
     if (!s.db) {
         s.pending.clear();
+        s.dropped = true;
         return;
     }
     s.changes.clear();
     for (const std::string& key : s.pending) s.changes.push_back({&key, &s.values.at(key)});
     std::string error;
     if (s.db->Write(s.changes, error)) {
+        if (s.failedCommits > 0)
+            Log::Messagef("settings store {}: commits work again; nothing was lost", file_.string());
         s.pending.clear();
-        s.reportedWriteFailure = false;
-    } else if (!s.reportedWriteFailure) {
-        // The writes stay pending and are tried again next frame; say so once, not every frame.
-        Log::Warningf("settings store {}: commit failed ({}); will retry", file_.string(), error);
-        s.reportedWriteFailure = true;
+        s.failedCommits = 0;
+        s.commitError.clear();
+        return;
     }
+    // The writes stay pending and are tried again next frame; say so once, not every frame.
+    if (s.failedCommits == 0)
+        Log::Warningf("settings store {}: commit failed ({}); will retry every frame", file_.string(), error);
+    ++s.failedCommits;
+    s.commitError = error;
 }
+
+void Store::CommitBeforeExit() {
+    if (!impl_->db || impl_->pending.empty()) return Commit();
+    impl_->db->SetLockWait(2000);  // a second instance may hold the lock for a moment
+    Commit();
+    impl_->db->SetLockWait(0);
+    if (!impl_->pending.empty())
+        Log::Errorf("settings store {}: {} write(s) could not be saved ({})", file_.string(),
+                    impl_->pending.size(), impl_->commitError);
+}
+
+bool Store::Persistent() const { return impl_->db != nullptr; }
+
+std::string Store::WriteProblem() const {
+    if (!impl_->db) return impl_->openProblem;
+    return impl_->failedCommits > 0 ? impl_->commitError : std::string();
+}
+
+int Store::FailedCommits() const { return impl_->failedCommits; }
+
+bool Store::WritesLost() const { return impl_->dropped || (impl_->db && !impl_->pending.empty()); }
+
+const fs::path& Store::DamagedCopy() const { return impl_->damagedCopy; }
 
 void Store::Flush() {
     Commit();

@@ -20,8 +20,9 @@ class Store : public System {
 public:
     using Value = std::variant<int32_t, float, std::string>;
 
-    /// Opens (or creates) the store file. A file SQLite cannot open, or whose integrity check
-    /// fails, is moved aside to "<file>.damaged-<time>" with a warning, and a fresh one is used.
+    /// Opens (or creates) the store file. A file SQLite cannot open, whose integrity check fails,
+    /// whose tables have another layout or whose log belongs to another database is moved aside
+    /// (with its log) to "<file>.damaged-<time>" with a warning, and a fresh one is used.
     explicit Store(const std::filesystem::path& file);
     ~Store() override;  // commits what is pending
 
@@ -34,13 +35,33 @@ public:
     void SetInt(const std::string& key, int32_t value);
     void SetFloat(const std::string& key, float value);
     void SetString(const std::string& key, const std::string& value);
+    /// Adds `delta` to the integer under `key` (`absent` when there is none), stopping at the
+    /// limits of a 32-bit integer instead of wrapping; returns what is stored.
+    int32_t AddInt(const std::string& key, int32_t delta, int32_t absent = 0);
     bool HasKey(const std::string& key) const;
     std::optional<Value> Get(const std::string& key) const;
     /// Commits and syncs now.
     void Flush();
-    /// Commits the writes of this frame, if any (end of frame).
+    /// Commits the writes of this frame, if any (end of frame). Never waits for another
+    /// process's lock: writes that cannot be committed stay pending for the next frame.
     void Commit();
+    /// The last commit before the program ends: may wait a moment for a lock.
+    void CommitBeforeExit();
     bool HasPendingWrites() const;
+
+    /// False when no file could be used: the store then lives in memory for this run.
+    bool Persistent() const;
+    /// Why writes are not reaching the file: the open failure of a store that is not
+    /// persistent, or the reason of the last failed commit while commits keep failing; "" when
+    /// all is well.
+    std::string WriteProblem() const;
+    /// Commits that failed in a row (0 after one succeeds).
+    int FailedCommits() const;
+    /// True when some write is not in the file: still pending, or dropped by a store that is not
+    /// persistent.
+    bool WritesLost() const;
+    /// Where this run moved a damaged store file; empty when none was.
+    const std::filesystem::path& DamagedCopy() const;
 
     int Order() const override { return 1000; }
     void OnFrameCommitted() override { Commit(); }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,10 +42,16 @@ public:
     bool Write(const std::vector<Change>& changes, std::string& error);
     /// Makes every committed transaction durable (checkpoint with syncs).
     bool Sync(std::string& error);
+    /// How long a write may wait for another connection's lock; 0 after opening.
+    void SetLockWait(int milliseconds) { sqlite3_busy_timeout(db_, milliseconds); }
 
 private:
     explicit StoreDatabase(sqlite3* db) : db_(db) {}
     bool Prepare(std::string& error);
+    /// Checks that the tables have this store's layout and that a replayed log belonged to this
+    /// file (its identity against `headerIdentity`); stamps a new store with an identity. The
+    /// reason it is not this store's, or "".
+    std::string CheckIdentity(const std::filesystem::path& file, int64_t headerIdentity);
     bool Run(sqlite3_stmt* statement);
 
     struct StatementDeleter {
@@ -53,7 +60,7 @@ private:
     using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
     sqlite3* db_;
-    Statement begin_, commit_, rollback_, upsert_;
+    Statement begin_, commit_, rollback_, upsert_, stamp_;
 };
 
 }  // namespace vantage

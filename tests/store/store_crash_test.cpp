@@ -6,6 +6,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <random>
+#include <thread>
 
 #include "engine/store/Store.h"
 #include "tests/store/StoreTestFolder.h"
@@ -31,9 +34,10 @@ std::string FrameKey(int32_t frame) { return "frame_" + std::to_string(frame); }
     }
 }
 
-/// Runs the child until it has reported `framesBeforeKill` frames, kills it with SIGKILL and
-/// returns the last frame it reported committed.
-int32_t RunAndKill(const std::filesystem::path& file, int framesBeforeKill) {
+/// Runs the child until it has reported `framesBeforeKill` frames (and then `extraDelay` more),
+/// kills it with SIGKILL and returns the last frame it reported committed.
+int32_t RunAndKill(const std::filesystem::path& file, int framesBeforeKill,
+                   std::chrono::microseconds extraDelay = {}) {
     int fds[2];
     if (pipe(fds) != 0) return -1;
     pid_t child = fork();
@@ -46,6 +50,7 @@ int32_t RunAndKill(const std::filesystem::path& file, int framesBeforeKill) {
     int32_t last = 0, frame = 0;
     for (int seen = 0; seen < framesBeforeKill && read(fds[0], &frame, sizeof frame) == sizeof frame; ++seen)
         last = std::max(last, frame);
+    if (extraDelay.count() > 0) std::this_thread::sleep_for(extraDelay);
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
@@ -79,6 +84,35 @@ TEST_F(StoreCrashTest, KilledWriterLosesNothingCommitted) {
             EXPECT_EQ(store.GetInt("burst" + std::to_string(k)), stored * 10 + k);
         EXPECT_EQ(store.GetFloat("progress"), float(stored) * 0.5f);
         previousLast = stored;
+    }
+}
+
+// Kills at moments no frame boundary lines up with: after the store has opened, anywhere in
+// the next few milliseconds of writing. The counter and its copy are written in one frame, so
+// they must agree, and no value may go back from what an earlier run left.
+TEST_F(StoreCrashTest, KilledAtRandomMomentsNoCommittedValueGoesBack) {
+    const unsigned seed = unsigned(std::chrono::steady_clock::now().time_since_epoch().count());
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> delayMicroseconds(0, 20000);
+    int32_t previous = 0;
+    float previousProgress = 0;
+    for (int kill = 0; kill < 12; ++kill) {
+        const int delay = delayMicroseconds(random);
+        SCOPED_TRACE("kill " + std::to_string(kill) + " after " + std::to_string(delay) + " us");
+        const int32_t reported = RunAndKill(file, 1, std::chrono::microseconds(delay));
+
+        Log::Clear();
+        Store store(file);
+        ASSERT_FALSE(Log::Contains("settings store")) << "the store did not open cleanly";
+        const int32_t counter = store.GetInt("last_frame");
+        EXPECT_GE(counter, reported);
+        EXPECT_GE(counter, previous) << "a committed counter went back";
+        EXPECT_EQ(store.GetInt("burst0"), counter * 10) << "the copy belongs to another frame";
+        EXPECT_EQ(store.GetFloat("progress"), float(counter) * 0.5f);
+        EXPECT_GE(store.GetFloat("progress"), previousProgress);
+        previous = counter;
+        previousProgress = store.GetFloat("progress");
     }
 }
 

@@ -157,6 +157,23 @@ TEST_F(StoreTest, ValuesSurviveReopeningExactly) {
     EXPECT_TRUE(std::isnan(store.GetFloat("nan")));
 }
 
+TEST_F(StoreTest, AddingStopsAtTheLimitsOfAnInteger) {
+    Store store(file);
+    struct Case {
+        int32_t start, delta, want;
+    } cases[] = {{500, 600, 1100},
+                 {2147483647, 600, 2147483647},
+                 {2147483000, 1000, 2147483647},
+                 {-2147483647, -10, -2147483647 - 1},
+                 {10, -20, -10}};
+    for (const Case& c : cases) {
+        store.SetInt("game_Coins", c.start);
+        EXPECT_EQ(store.AddInt("game_Coins", c.delta), c.want) << c.start << " + " << c.delta;
+        EXPECT_EQ(store.GetInt("game_Coins"), c.want);
+    }
+    EXPECT_EQ(store.AddInt("zombieCounter", 2, 10), 12) << "an absent key starts from its absent value";
+}
+
 TEST_F(StoreTest, EmptyStringIsAValueNotAnAbsence) {
     {
         Store store(file);
