@@ -9,6 +9,7 @@
 #include "engine/anim/AnimTypes.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/core/JsonText.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/ContentChecks.h"
 
@@ -34,23 +35,28 @@ std::vector<std::string> JsonFiles(const std::string& folder) {
 
 // Names of an object of a scene or template file and everything under it, following template
 // instances into their files.
-void CollectNames(const Json& object, std::set<std::string>& names, int depth) {
+void CollectNames(const Json& object, std::set<std::string>& names, int depth,
+                  std::set<std::string>& templatesDone) {
     if (!object.is_object() || depth > 32) return;
     if (object.contains("template") && object["template"].is_string()) {
+        // Each template once: names are a set, and templates that contain each other must not
+        // be walked round and round.
+        const std::string name = object["template"].get<std::string>();
         Json t;
-        if (Assets::LoadJson("templates/" + object["template"].get<std::string>() + ".json", t).empty() &&
-            t.contains("root"))
-            CollectNames(t["root"], names, depth + 1);
+        if (templatesDone.insert(name).second &&
+            Assets::LoadJson("templates/" + name + ".json", t).empty() && t.contains("root"))
+            CollectNames(t["root"], names, depth + 1, templatesDone);
     }
     if (object.contains("name") && object["name"].is_string()) names.insert(object["name"].get<std::string>());
     if (object.contains("children") && object["children"].is_array())
-        for (const Json& child : object["children"]) CollectNames(child, names, depth + 1);
+        for (const Json& child : object["children"]) CollectNames(child, names, depth + 1, templatesDone);
 }
 
 bool TemplateBones(const std::string& templateName, std::set<std::string>& names) {
     Json t;
     if (!Assets::LoadJson("templates/" + templateName + ".json", t).empty() || !t.contains("root")) return false;
-    CollectNames(t["root"], names, 0);
+    std::set<std::string> templatesDone{templateName};
+    CollectNames(t["root"], names, 0, templatesDone);
     return true;
 }
 
@@ -101,11 +107,15 @@ void CheckLooseClips(const ContentChecks::Report& report, const std::set<std::st
 void CheckPlacedAnimators(const Json& object, const std::string& file, const std::string& path,
                           const ContentChecks::Report& report, int depth) {
     if (!object.is_object() || depth > 32) return;
-    const std::string here = path.empty() ? object.value("name", std::string("?")) : path + "/" + object.value("name", std::string("?"));
+    std::string name = "?";
+    JsonText::ReadText(object, "name", name);
+    const std::string here = path.empty() ? name : path + "/" + name;
     if (object.contains("components") && object["components"].is_array()) {
         for (const Json& comp : object["components"]) {
-            if (!comp.is_object() || comp.value("type", std::string()) != "Animator") continue;
-            const Json fields = comp.value("fields", Json::object());
+            std::string type;
+            if (!comp.is_object() || !JsonText::ReadText(comp, "type", type) || type != "Animator") continue;
+            if (!comp.contains("fields") || !comp["fields"].is_object()) continue;
+            const Json& fields = comp["fields"];
             if (!fields.contains("controller") || !fields["controller"].is_string()) continue;
             std::string error;
             auto c = AnimatorControllers::Load(fields["controller"].get<std::string>(), error);
@@ -113,8 +123,8 @@ void CheckPlacedAnimators(const Json& object, const std::string& file, const std
                 report(file + ": " + here + ": " + error);
                 continue;
             }
-            std::set<std::string> names;
-            CollectNames(object, names, 0);
+            std::set<std::string> names, templatesDone;
+            CollectNames(object, names, 0, templatesDone);
             for (const AnimatorState& s : c->states)
                 CheckClipBones(*s.clip, names, file + ": " + here, report);
         }

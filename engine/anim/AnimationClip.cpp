@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "engine/core/JsonText.h"
 #include "engine/scene/Assets.h"
 
 namespace vantage {
@@ -103,13 +104,12 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const Json& j, const std:
     if (!j.is_object()) return fail("a clip file holds one JSON object");
     auto clip = std::make_shared<AnimationClip>();
     clip->file = file;
-    clip->name = j.value("name", std::string());
-    if (clip->name.empty()) return fail("the clip has no \"name\"");
+    if (!JsonText::ReadText(j, "name", clip->name) || clip->name.empty()) return fail("the clip has no \"name\" text");
     if (!j.contains("length") || !j["length"].is_number() || j["length"].get<float>() <= 0)
         return fail("\"length\" must be a positive number of seconds");
     clip->length = j["length"].get<float>();
     if (j.contains("loop") && !j["loop"].is_boolean()) return fail("\"loop\" must be true or false");
-    clip->loop = j.value("loop", false);
+    clip->loop = j.contains("loop") && j["loop"].get<bool>();
 
     if (!j.contains("bones") || !j["bones"].is_object() || j["bones"].empty())
         return fail("\"bones\" must map bone names to their keys");

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/anim/AnimationClip.h"
+#include "engine/core/JsonText.h"
 #include "engine/scene/Assets.h"
 
 namespace vantage {
@@ -31,9 +32,8 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const Json& j, 
     if (!j.is_object()) return fail("a controller file holds one JSON object");
     auto c = std::make_shared<AnimatorController>();
     c->file = file;
-    c->name = j.value("name", std::string());
-    c->skeleton = j.value("skeleton", std::string());
-    c->defaultState = j.value("defaultState", std::string());
+    for (auto [key, out] : {std::pair{"name", &c->name}, {"skeleton", &c->skeleton}, {"defaultState", &c->defaultState}})
+        if (!JsonText::ReadText(j, key, *out)) return fail(std::string("\"") + key + "\" must be text");
     if (j.contains("crossFade")) {
         if (!j["crossFade"].is_number() || j["crossFade"].get<float>() < 0)
             return fail("\"crossFade\" must be a number of seconds, 0 or more");
@@ -52,7 +52,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const Json& j, 
         std::string clipError;
         state.clip = AnimationClips::Load(AnimationClips::PathFor(state.clipName), clipError);
         if (!state.clip) return fail(where + ": clip \"" + state.clipName + "\" cannot be loaded: " + clipError);
-        state.next = s.value("next", std::string());
+        if (!JsonText::ReadText(s, "next", state.next)) return fail(where + ": \"next\" must name a state");
         if (s.contains("crossFade")) {
             if (!s["crossFade"].is_number()) return fail(where + ": \"crossFade\" must be a number");
             state.crossFade = s["crossFade"].get<float>();

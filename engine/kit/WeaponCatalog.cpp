@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Assets.h"
 
@@ -97,8 +98,9 @@ std::string RecordLabel(size_t index, const Json& j) {
 
 std::vector<WeaponRecord> WeaponCatalog::Parse(const std::string& text, const std::string& file,
                                                bool checkModels) {
-    Json doc = Json::parse(text, nullptr, false);
-    if (doc.is_discarded()) throw WeaponDataError(file, "", "", "not valid JSON");
+    Json doc;
+    std::string error;
+    if (!JsonText::Parse(text, doc, error)) throw WeaponDataError(file, "", "", "not valid JSON: " + error);
     if (!doc.is_object() || !doc.contains("weapons") || !doc["weapons"].is_array())
         throw WeaponDataError(file, "", "weapons", "expected an object with a \"weapons\" array");
     const Json& list = doc["weapons"];

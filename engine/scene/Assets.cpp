@@ -7,6 +7,7 @@
 #include <map>
 #include <sstream>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 
 namespace vantage {
@@ -74,8 +75,9 @@ std::string Assets::LoadJson(const std::string& relative, nlohmann::json& out) {
     }
     std::string text;
     if (!ReadText(Path(relative), text)) return "no asset \"" + relative + "\"";
-    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
-    if (j.is_discarded()) return "\"" + relative + "\" is not valid JSON";
+    nlohmann::json j;
+    std::string error;
+    if (!JsonText::Parse(text, j, error)) return "\"" + relative + "\" is not valid JSON (" + error + ")";
     cache[key] = j;
     out = std::move(j);
     return "";

@@ -17,8 +17,15 @@ public:
     /// Pass one for a root object of a scene.
     GameObject* BuildSceneRoot(const Json& object);
     /// Pass one for a template's root, under `parent`; its paths resolve from this root.
+    /// `depth` is the nesting of the object the template stands for: the limit on nesting
+    /// counts across template boundaries.
     GameObject* BuildTemplateRoot(const Json& templateFile, const std::string& templateName,
-                                  Transform* parent);
+                                  Transform* parent, int depth = 0);
+
+    /// Deepest nesting of objects, templates included.
+    static constexpr int kMaxDepth = 64;
+    /// Most objects one scene or template may build, templates included.
+    static constexpr size_t kMaxObjects = 200000;
     /// Pass two; throws ContentError.
     void SetFields();
     /// Keeps what was built (call after SetFields).
@@ -48,6 +55,8 @@ private:
     std::vector<ObjectHandle> created_;
     std::vector<Pending> pending_;
     std::vector<std::unique_ptr<Context>> contexts_;
+    std::vector<std::string> templateChain_;  // the templates being built, outermost first
+    size_t objectCount_ = 0;
     bool committed_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/FieldCodec.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/Assets.h"
@@ -80,8 +81,15 @@ GameObject* SceneBuilder::BuildSceneRoot(const Json& object) {
 }
 
 GameObject* SceneBuilder::BuildTemplateRoot(const Json& templateFile, const std::string& templateName,
-                                            Transform* parent) {
+                                            Transform* parent, int depth) {
     const std::string file = "templates/" + templateName + ".json";
+    if (std::find(templateChain_.begin(), templateChain_.end(), templateName) != templateChain_.end()) {
+        // Named from the file being loaded, where the chain begins.
+        std::string chain;
+        for (const std::string& t : templateChain_) chain += t + " -> ";
+        throw ContentError(file_, parent ? parent->gameObject().Path() : "", "template",
+                           "templates contain each other: " + chain + templateName);
+    }
     if (!templateFile.is_object() || !templateFile.contains("root") || !templateFile["root"].is_object())
         throw ContentError(file, "", "root", "a template needs a \"root\" object");
     // The context needs the root's handle, which exists only once the root does: build with a
@@ -89,7 +97,9 @@ GameObject* SceneBuilder::BuildTemplateRoot(const Json& templateFile, const std:
     auto ctx = std::make_unique<Context>(*this, ObjectHandle());
     Context* raw = ctx.get();
     contexts_.push_back(std::move(ctx));
-    GameObject* root = BuildObject(templateFile["root"], parent, *raw, file, 0);
+    templateChain_.push_back(templateName);
+    GameObject* root = BuildObject(templateFile["root"], parent, *raw, file, depth);
+    templateChain_.pop_back();
     raw->SetRoot(root->Handle());
     return root;
 }
@@ -164,7 +174,13 @@ void SceneBuilder::AddComponents(GameObject& o, const Json& j, const Context& ct
 
 GameObject* SceneBuilder::BuildObject(const Json& j, Transform* parent, const Context& ctx,
                                       const std::string& file, int depth) {
-    if (depth > 64) throw ContentError(file, "", "children", "objects nest deeper than 64 levels");
+    const std::string in = file == file_ ? "" : " in " + file;
+    if (depth > kMaxDepth)
+        throw ContentError(file_, "", "children",
+                           "objects nest deeper than " + std::to_string(kMaxDepth) + " levels (templates included)" + in);
+    if (++objectCount_ > kMaxObjects)
+        throw ContentError(file_, "", "children",
+                           "more than " + std::to_string(kMaxObjects) + " objects (templates included)" + in);
     if (!j.is_object()) throw ContentError(file, parent ? parent->gameObject().Path() : "", "", "an object must be a JSON object");
     if (!j.contains("name") || !j["name"].is_string() || j["name"].get<std::string>().empty())
         throw ContentError(file, parent ? parent->gameObject().Path() + "/?" : "?", "name", "every object needs a name");
@@ -183,7 +199,7 @@ GameObject* SceneBuilder::BuildObject(const Json& j, Transform* parent, const Co
         if (!Templates::Exists(tname))
             throw ContentError(file, (parent ? parent->gameObject().Path() + "/" : "") + name, "template",
                                "no template \"" + tname + "\"");
-        o = BuildTemplateRoot(Templates::Load(tname), tname, parent);
+        o = BuildTemplateRoot(Templates::Load(tname), tname, parent, depth);
         o->SetName(name);
     } else {
         o = Runtime::Get().GetWorld().CreateObject(name, parent);
@@ -223,16 +239,9 @@ static Json ParseFile(const std::filesystem::path& path, const std::string& labe
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) throw ContentError(label, "", "", "no such file");
     if (!Assets::ReadText(path, text)) throw ContentError(label, "", "", "the file cannot be read");
-    Json j = Json::parse(text, nullptr, false);
-    if (j.is_discarded()) {
-        // Parse again with exceptions to name the place of the fault.
-        try {
-            (void)Json::parse(text);
-        } catch (const Json::parse_error& e) {
-            throw ContentError(label, "", "", std::string("malformed JSON: ") + e.what());
-        }
-        throw ContentError(label, "", "", "malformed JSON");
-    }
+    Json j;
+    std::string error;
+    if (!JsonText::Parse(text, j, error)) throw ContentError(label, "", "", error);
     return j;
 }
 

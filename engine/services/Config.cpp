@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <mutex>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Assets.h"
 
@@ -50,8 +51,9 @@ Json ReadObjectFile(const fs::path& path, bool mustExist) {
         Log::Warningf("configuration file {} cannot be read; it is ignored", path.string());
         return Json::object();
     }
-    Json j = Json::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
+    Json j;
+    std::string error;
+    if (!JsonText::Parse(text, j, error) || !j.is_object()) {
         Log::Warningf("configuration file {} is not a JSON object; it is ignored", path.string());
         return Json::object();
     }

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/JsonText.h"
 #include "engine/scene/Assets.h"
 #include "engine/services/Config.h"
 #include "engine/services/RemoteConfig.h"
@@ -34,8 +35,9 @@ bool ReadsAsObject(const fs::path& path) {
     if (!in) return false;
     std::stringstream ss;
     ss << in.rdbuf();
-    const Json j = Json::parse(ss.str(), nullptr, false);
-    return !j.is_discarded() && j.is_object();
+    Json j;
+    std::string error;
+    return JsonText::Parse(ss.str(), j, error) && j.is_object();
 }
 
 bool DataFolderUsable(const fs::path& folder) {

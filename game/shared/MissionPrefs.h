@@ -19,5 +19,9 @@ inline float GetFloat(const std::string& key, float absent = 0) {
 inline void SetInt(const std::string& key, int32_t value) {
     if (vantage::Store* store = vantage::Store::Current()) store->SetInt(key, value);
 }
+/// Coins and counters stop at the integer's limit rather than wrap.
+inline void AddInt(const std::string& key, int32_t delta) {
+    if (vantage::Store* store = vantage::Store::Current()) store->AddInt(key, delta);
+}
 
 }  // namespace mission_prefs

@@ -52,9 +52,9 @@ void GameManager::UnlockLevel() {
     if (a >= kLastLevel) return;  // the last level unlocks nothing
     if (a < u) return;            // nor does a replay
     if (a % kLevelsPerChapter == 0 && u % kLevelsPerChapter == 0)
-        mission_prefs::SetInt(CustomPrefs::unlock_Chapters, mission_prefs::GetInt(CustomPrefs::unlock_Chapters) + 1);
+        mission_prefs::AddInt(CustomPrefs::unlock_Chapters, 1);
     for (const std::string* key : {&CustomPrefs::unlock_Level, &CustomPrefs::level_Progress, &CustomPrefs::level_To_Play})
-        mission_prefs::SetInt(*key, mission_prefs::GetInt(*key) + 1);
+        mission_prefs::AddInt(*key, 1);
 }
 
 void GameManager::GameReward() {
@@ -62,7 +62,7 @@ void GameManager::GameReward() {
     const int reward = kVictoryReward + kHeadshotReward * headShotCounter;
     if (Text* label = reward_Label.Get()) label->text = std::to_string(reward);
     if (Text* label = rewardBreakdownLabel.Get()) label->text = RewardBreakdown(headShotCounter);
-    mission_prefs::SetInt(CustomPrefs::game_Coins, mission_prefs::GetInt(CustomPrefs::game_Coins) + reward);
+    mission_prefs::AddInt(CustomPrefs::game_Coins, reward);
 }
 
 std::string GameManager::RewardBreakdown(int headshots) {

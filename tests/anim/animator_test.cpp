@@ -153,6 +153,10 @@ TEST_F(AnimatorTest, ControllersWithAStateOrTriggerWithoutAClipAreRefused) {
         {R"({"states": {"A": {"clip": "Stand", "next": "Z"}}})", "\"Z\""},
         {R"({"defaultState": "Q", "states": {"A": {"clip": "Stand"}}})", "\"Q\""},
         {R"({"states": {"A": {"clip": "Stand", "triggers": {"x": "Y"}}}})", "trigger \"x\""},
+        {R"({"name": 1, "states": {"A": {"clip": "Stand"}}})", "\"name\" must be text"},
+        {R"({"skeleton": {}, "states": {"A": {"clip": "Stand"}}})", "\"skeleton\" must be text"},
+        {R"({"defaultState": false, "states": {"A": {"clip": "Stand"}}})", "\"defaultState\" must be text"},
+        {R"({"states": {"A": {"clip": "Stand", "next": 3}}})", "\"next\" must name a state"},
     };
     for (const Case& c : cases) {
         std::string error;

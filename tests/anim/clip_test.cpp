@@ -23,6 +23,8 @@ TEST_F(ClipTest, MalformedClipsAreRefusedNamingTheFileAndTheProblem) {
         {R"({"name": "A", "length": 1, "bones": {"Hips": {}}})", "no keys"},
         {R"({"name": "A", "length": 1, "bones": {"Hips": {"rotation": [[0,0,0,0]]}}, "events": [{"time": 3, "method": "M"}]})", "event 0"},
         {R"({"name": "A", "length": 1, "bones": {"Hips": {"rotation": [[0,0,0,0]]}}, "events": [{"time": 0.5}]})", "method"},
+        {R"({"name": 7, "length": 1, "bones": {"Hips": {"rotation": [[0,0,0,0]]}}})", "name"},
+        {R"({"name": ["A"], "length": 1, "bones": {"Hips": {"rotation": [[0,0,0,0]]}}})", "name"},
     };
     for (const Case& c : cases) {
         std::string error;

@@ -83,10 +83,31 @@ struct BrokenCase {
 
 class BrokenSceneTest : public SceneFixture, public ::testing::WithParamInterface<BrokenCase> {};
 
+/// An object nested `levels` deep, its innermost one taking `inner` as its last keys.
+std::string Nested(int levels, const std::string& inner) {
+    std::string open, close;
+    for (int i = 0; i < levels; ++i) {
+        open += R"({ "name": "N)" + std::to_string(i) + R"(", )" + (i + 1 < levels ? R"("children": [ )" : inner);
+        close = (i + 1 < levels ? " ] }" : " }") + close;
+    }
+    return open + close;
+}
+
 TEST_P(BrokenSceneTest, IsRefusedWithTheFileObjectAndField) {
     const BrokenCase c = GetParam();
     Write("scenes/Broken.json", c.json);
     Write("templates/Bullet.json", kBullet);
+    // Templates that contain themselves, directly or through another, and a chain whose every
+    // template nests 10 levels: 8 of them stay under every file's limit and pass the total.
+    Write("templates/Loop.json", R"({ "root": { "name": "L", "children": [ { "name": "Again", "template": "Loop" } ] } })");
+    Write("templates/Ping.json", R"({ "root": { "name": "P", "children": [ { "name": "X", "template": "Pong" } ] } })");
+    Write("templates/Pong.json", R"({ "root": { "name": "Q", "children": [ { "name": "Y", "template": "Ping" } ] } })");
+    for (int t = 0; t < 8; ++t)
+        Write("templates/Deep" + std::to_string(t) + ".json",
+              R"({ "root": )" +
+                  Nested(10, t + 1 < 8 ? R"("children": [ { "name": "Next", "template": "Deep)" + std::to_string(t + 1) + R"(" } ])"
+                                       : R"("active": true)") +
+                  " }");
     const size_t before = runtime.GetWorld().ObjectCount();
     try {
         SceneLoader::LoadSceneFile("Broken");
@@ -124,13 +145,38 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"layer out of range", R"({ "objects": [ { "name": "A", "layer": 40 } ] })", "0..31"},
         BrokenCase{"bad colour", R"({ "objects": [ { "name": "A", "components": [ { "type": "Mover",
             "fields": { "tint": "#GG0000" } } ] } ] })", "Mover.tint"},
-        BrokenCase{"unknown object key", R"({ "objects": [ { "name": "A", "positon": [0,0,0] } ] })", "unknown object key"}),
+        BrokenCase{"unknown object key", R"({ "objects": [ { "name": "A", "positon": [0,0,0] } ] })", "unknown object key"},
+        BrokenCase{"number out of range", R"({ "objects": [ { "name": "A", "position": [1e999, 0, 0] } ] })",
+                   "number overflow"},
+        BrokenCase{"template self cycle", R"({ "objects": [ { "name": "A", "template": "Loop" } ] })",
+                   "templates contain each other: Loop -> Loop"},
+        BrokenCase{"template cycle through another", R"({ "objects": [ { "name": "A", "template": "Ping" } ] })",
+                   "templates contain each other: Ping -> Pong -> Ping"},
+        BrokenCase{"deep through templates", R"({ "objects": [ { "name": "A", "template": "Deep0" } ] })",
+                   "deeper than 64 levels (templates included)"}),
     [](const auto& info) {
         std::string n = info.param.label;
         for (char& ch : n)
             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
         return n;
     });
+
+// A file of nothing but brackets is refused before anything walks it (copying a parsed tree
+// into the cache recurses once per level).
+TEST_F(SceneFixture, NestingFarTooDeepIsRefusedBeforeItIsWalked) {
+    const std::string deep = R"({ "objects": )" + std::string(100000, '[') + std::string(100000, ']') + " }";
+    Write("scenes/Deep.json", deep);
+    Write("templates/Deep.json", deep);
+    try {
+        SceneLoader::LoadSceneFile("Deep");
+        FAIL() << "accepted";
+    } catch (const ContentError& e) {
+        EXPECT_NE(std::string(e.what()).find("nested deeper than"), std::string::npos) << e.what();
+    }
+    Json out;
+    EXPECT_NE(Assets::LoadJson("templates/Deep.json", out).find("nested deeper than"), std::string::npos);
+    EXPECT_FALSE(Templates::Exists("Deep") && Templates::Instantiate(TemplateRef{"Deep"}) != nullptr);
+}
 
 TEST_F(SceneFixture, AMissingTemplateAtRunTimeGivesNothingAndAnError) {
     Log::SetEchoToStderr(false);

@@ -154,6 +154,18 @@ TEST_F(Mission, VictoryPaysAndUnlocksByTheRules) {
     }
 }
 
+// A balance set from outside (a --pref, an edited store) at the integer's limit stays there.
+TEST_F(Mission, VictoryRewardStopsAtTheLargestBalance) {
+    SetPrefs(CustomPrefs::active_Level, 3);
+    SetPrefs(CustomPrefs::unlock_Level, 3);
+    SetPrefs(CustomPrefs::game_Coins, 2147483647 - 100);
+    MakeMission(20);
+    Frames(1);
+    mission->headShotCounter = 2;
+    mission->ShowVictoryPanel();
+    EXPECT_EQ(Prefs(CustomPrefs::game_Coins), 2147483647);
+}
+
 TEST_F(Mission, ASecondVictoryShowsThePanelsButPaysNothing) {
     SetPrefs(CustomPrefs::active_Level, 2);
     SetPrefs(CustomPrefs::unlock_Level, 2);
