@@ -1,11 +1,15 @@
 #include "app/Game.h"
 
+#include <cfloat>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <iostream>
 
 #include "app/Backends.h"
+#include "app/NumberArgs.h"
 #include "app/ScriptRunner.h"
+#include "app/StoreNotice.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Assets.h"
@@ -53,15 +57,18 @@ bool Game::SetUp(std::string& error) {
         runtime_.RequestQuit(2);
     };
     backends_ = Backends::Create(options_, error);
-    return backends_ != nullptr;
+    if (!backends_) return false;
+    StoreNotice::Create(*store_);
+    return true;
 }
 
 void Game::ApplyPrefs() {
     for (const auto& p : options_.prefs) {
+        // ParsePref has checked the values' range.
         if (p.type == "int")
-            store_->SetInt(p.key, std::stoi(p.value));
+            store_->SetInt(p.key, int32_t(ParseWhole(p.value, INT32_MIN, INT32_MAX).value_or(0)));
         else if (p.type == "float")
-            store_->SetFloat(p.key, std::stof(p.value));
+            store_->SetFloat(p.key, float(ParseFinite(p.value, -FLT_MAX, FLT_MAX).value_or(0)));
         else
             store_->SetString(p.key, p.value);
     }
@@ -169,7 +176,18 @@ int Game::Run() {
             if (code == 0) code = 1;
         }
     }
-    return code;
+    return Finish(code);
+}
+
+int Game::Finish(int code) {
+    // The objects' last writes (a menu saves its timer when destroyed) belong to this run.
+    runtime_.GetWorld().Clear();
+    store_->CommitBeforeExit();
+    if (!store_->WritesLost()) return code;
+    std::cerr << "vantage: progress could not be saved: " << store_->WriteProblem() << "\n";
+    // A run that stops by itself is a test of the game: one that lost writes must not pass.
+    const bool unattended = !options_.script.empty() || options_.frames.has_value();
+    return unattended && code == 0 ? kExitWritesLost : code;
 }
 
 }  // namespace vantage::app

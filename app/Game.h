@@ -15,6 +15,10 @@ class Backends;
 
 class Game {
 public:
+    /// The exit code of a scripted or --frames run that otherwise passed but whose store writes
+    /// could not all be saved.
+    static constexpr int kExitWritesLost = 3;
+
     explicit Game(Options options);
     ~Game();
 
@@ -40,6 +44,8 @@ private:
     void ApplyPrefs();
     int Loop();
     int CheckContent();
+    /// Lets the objects go, makes the last commit and turns lost writes into the exit code.
+    int Finish(int code);
 
     Options options_;
     Runtime runtime_;

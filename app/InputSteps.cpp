@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "app/NumberArgs.h"
 #include "app/ScriptSteps.h"
 #include "engine/core/Core.h"
 
@@ -22,21 +23,21 @@ void AddInputSteps(ScriptRunner& r) {
         return bool(k);
     };
     auto count = [](const std::string& text, int& out) {
-        try {
-            out = std::stoi(text);
-            return out > 0;
-        } catch (...) {
-            return false;
-        }
+        auto n = ParseWhole(text, 1, kMaxFrames);
+        if (n) out = int(*n);
+        return n.has_value();
+    };
+    auto number = [](const std::string& text, float& out) {
+        auto v = ParseFinite(text, -kMaxStepMagnitude, kMaxStepMagnitude);
+        if (v) out = float(*v);
+        return v.has_value();
     };
     // Window pixels X Y from the step's first two words.
-    auto position = [](const ScriptStep& s, Vec2& out) {
-        try {
-            out = {std::stof(s.args[0]), std::stof(s.args[1])};
-            return true;
-        } catch (...) {
-            return false;
-        }
+    auto position = [=](const ScriptStep& s, Vec2& out) {
+        float x, y;
+        if (!number(s.args[0], x) || !number(s.args[1], y)) return false;
+        out = {x, y};
+        return true;
     };
     r.AddCommand("press", {1, 1, "press KEY", [=](Game&, const ScriptStep& s) -> Outcome {
         Key k;
@@ -62,12 +63,7 @@ void AddInputSteps(ScriptRunner& r) {
     r.AddCommand("look", {2, 3, "look DX DY [FRAMES]", [=](Game& g, const ScriptStep& s) -> Outcome {
         float dx, dy;
         int frames = 1;
-        try {
-            dx = std::stof(s.args[0]);
-            dy = std::stof(s.args[1]);
-        } catch (...) {
-            return {Outcome::BadStep, "not a number"};
-        }
+        if (!number(s.args[0], dx) || !number(s.args[1], dy)) return {Outcome::BadStep, "not a finite number"};
         if (s.args.size() == 3 && !count(s.args[2], frames)) return {Outcome::BadStep, "not a frame count"};
         if (ScriptedInput* in = scripted()) in->Look({dx, dy}, frames);
         for (int i = 0; i < frames; ++i) g.Step();
@@ -89,11 +85,7 @@ void AddInputSteps(ScriptRunner& r) {
         if (!axis) return {Outcome::BadStep, "unknown gamepad axis \"" + s.args[0] + "\""};
         float value;
         int frames;
-        try {
-            value = std::stof(s.args[1]);
-        } catch (...) {
-            return {Outcome::BadStep, "not a number"};
-        }
+        if (!number(s.args[1], value)) return {Outcome::BadStep, "not a finite number"};
         if (!count(s.args[2], frames)) return {Outcome::BadStep, "not a frame count"};
         if (ScriptedInput* in = scripted()) in->HoldGamepadAxis(*axis, value, frames);
         for (int i = 0; i <= frames; ++i) g.Step();

@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "app/NumberArgs.h"
 #include "app/ScriptSteps.h"
 
 #include "engine/kit/FirstPersonPlayer.h"
@@ -29,12 +30,9 @@ void AddKitSteps(ScriptRunner& r) {
     }});
     r.AddCommand("reload", {0, 0, "reload", [result](Game&, const ScriptStep&) { return result(kit_script::Reload()); }});
     r.AddCommand("hold-fire", {1, 1, "hold-fire FRAMES", [result](Game& g, const ScriptStep& s) -> Outcome {
-        int frames = 0;
-        try {
-            frames = std::stoi(s.args[0]);
-        } catch (...) {
-        }
-        if (frames <= 0) return {Outcome::BadStep, "not a frame count"};
+        const auto count = ParseWhole(s.args[0], 1, kMaxFrames);
+        if (!count) return {Outcome::BadStep, "the frame count must be " + WholeRange(1, kMaxFrames)};
+        const int frames = int(*count);
         Outcome out = result(kit_script::HoldFire(frames));
         if (out.kind != Outcome::Ok) return out;
         for (int i = 0; i < frames; ++i) g.Step();

@@ -2,27 +2,26 @@
 
 #include <CLI/CLI.hpp>
 
-#include <charconv>
+#include <cstdint>
 #include <iostream>
+#include <limits>
+
+#include "app/NumberArgs.h"
 
 namespace vantage::app {
 
 namespace {
-bool IsInt(const std::string& s) {
-    long long v;
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    return ec == std::errc() && p == s.data() + s.size() && !s.empty();
+constexpr long long kIntMin = std::numeric_limits<int32_t>::min();
+constexpr long long kIntMax = std::numeric_limits<int32_t>::max();
+constexpr double kFloatMax = std::numeric_limits<float>::max();
+
+/// Digits, maybe after a minus: a whole number of any size.
+bool LooksWhole(const std::string& s) {
+    const size_t digits = !s.empty() && s[0] == '-' ? 1 : 0;
+    return s.size() > digits && s.find_first_not_of("0123456789", digits) == std::string::npos;
 }
-bool IsFloat(const std::string& s) {
-    if (s.empty()) return false;
-    try {
-        size_t used = 0;
-        std::stof(s, &used);
-        return used == s.size();
-    } catch (...) {
-        return false;
-    }
-}
+bool IsInt(const std::string& s) { return ParseWhole(s, kIntMin, kIntMax).has_value(); }
+bool IsFloat(const std::string& s) { return ParseFinite(s, -kFloatMax, kFloatMax).has_value(); }
 }  // namespace
 
 std::optional<PrefSetting> ParsePref(const std::string& text, std::string& error) {
@@ -35,29 +34,39 @@ std::optional<PrefSetting> ParsePref(const std::string& text, std::string& error
     std::string left = text.substr(0, eq);
     p.value = text.substr(eq + 1);
     const size_t colon = left.rfind(':');
-    if (colon != std::string::npos) {
+    const bool typed = colon != std::string::npos;
+    if (typed) {
         p.type = left.substr(colon + 1);
         left = left.substr(0, colon);
-        if (p.type != "int" && p.type != "float" && p.type != "string") {
-            error = "unknown type \"" + p.type + "\" (int, float or string)";
-            return std::nullopt;
-        }
-        if (p.type == "int" && !IsInt(p.value)) {
-            error = "\"" + p.value + "\" is not a whole number";
-            return std::nullopt;
-        }
-        if (p.type == "float" && !IsFloat(p.value)) {
-            error = "\"" + p.value + "\" is not a number";
-            return std::nullopt;
-        }
-    } else {
-        p.type = IsInt(p.value) ? "int" : IsFloat(p.value) ? "float" : "string";
     }
     if (left.empty()) {
         error = "empty key in \"" + text + "\"";
         return std::nullopt;
     }
     p.key = left;
+    const std::string where = p.key + ": ";
+    if (typed) {
+        if (p.type != "int" && p.type != "float" && p.type != "string") {
+            error = where + "unknown type \"" + p.type + "\" (int, float or string)";
+            return std::nullopt;
+        }
+        if (p.type == "int" && !IsInt(p.value)) {
+            error = where + "\"" + p.value + "\" is not " + WholeRange(kIntMin, kIntMax);
+            return std::nullopt;
+        }
+        if (p.type == "float" && !IsFloat(p.value)) {
+            error = where + "\"" + p.value + "\" is not a finite number of 32-bit float range";
+            return std::nullopt;
+        }
+    } else if (LooksWhole(p.value) && !IsInt(p.value)) {
+        // A whole number the store's integers cannot hold: storing it as anything else would
+        // not be what was asked for.
+        error = where + "\"" + p.value + "\" does not fit a stored whole number (" + WholeRange(kIntMin, kIntMax) +
+                "); write " + p.key + ":string=" + p.value + " to store it as text";
+        return std::nullopt;
+    } else {
+        p.type = IsInt(p.value) ? "int" : IsFloat(p.value) ? "float" : "string";
+    }
     return p;
 }
 
@@ -65,16 +74,16 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
     Options o;
     CLI::App cli{"Vantage: a first-person sniper game", "vantage"};
     std::vector<std::string> prefs;
-    unsigned long long seed = 0;
-    float frameTime = 0;
-    long long frames = 0;
+    // Numbers are taken as text and checked here: CLI11 lets an overflowing count or a nan
+    // through.
+    std::string seed, frameTime, frames;
     cli.add_flag("--headless", o.headless, "No window and no sound device; a fixed frame time");
     cli.add_option("--script", o.script, "Play a script of steps (see docs/scripts.md)")->check(CLI::ExistingFile);
     cli.add_option("--scene", o.scene, "Start in this scene instead of the splash");
     cli.add_option("--pref", prefs, "Pre-set a stored key: KEY=VALUE or KEY:TYPE=VALUE (repeatable)");
     auto* seedOpt = cli.add_option("--seed", seed, "Fix every random draw");
-    auto* ftOpt = cli.add_option("--frame-time", frameTime, "Fixed frame time in seconds")->check(CLI::Range(0.0001f, 0.1f));
-    auto* framesOpt = cli.add_option("--frames", frames, "Quit after this many frames")->check(CLI::PositiveNumber);
+    auto* ftOpt = cli.add_option("--frame-time", frameTime, "Fixed frame time in seconds (0.0001..0.1)");
+    auto* framesOpt = cli.add_option("--frames", frames, "Quit after this many frames (1.." + std::to_string(kMaxFrames) + ")");
     cli.add_option("--screenshot", o.screenshot, "Save the last frame drawn as PNG on quit");
     cli.add_option("--data-dir", o.dataDir, "Folder of the settings store, log and caches");
     cli.add_flag("--check-content", o.checkContent, "Load every scene and template and check the content contracts");
@@ -102,9 +111,24 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
         }
         o.prefs.push_back(*p);
     }
-    if (seedOpt->count()) o.seed = seed;
-    if (ftOpt->count()) o.frameTime = frameTime;
-    if (framesOpt->count()) o.frames = frames;
+    auto refuse = [&](const std::string& flag, const std::string& value, const std::string& want) {
+        std::cerr << "vantage: " << flag << ": \"" << value << "\" is not " << want << "\n\n" << cli.help();
+        exitCode = 2;
+        return std::nullopt;
+    };
+    if (seedOpt->count()) {
+        o.seed = ParseUnsigned(seed);
+        if (!o.seed) return refuse("--seed", seed, "a whole number of 0..18446744073709551615");
+    }
+    if (ftOpt->count()) {
+        auto t = ParseFinite(frameTime, 0.0001, 0.1);
+        if (!t) return refuse("--frame-time", frameTime, NumberRange(0.0001, 0.1));
+        o.frameTime = float(*t);
+    }
+    if (framesOpt->count()) {
+        o.frames = ParseWhole(frames, 1, kMaxFrames);
+        if (!o.frames) return refuse("--frames", frames, WholeRange(1, kMaxFrames));
+    }
     exitCode = 0;
     return o;
 }

@@ -24,9 +24,13 @@ bool SplitScriptLine(const std::string& line, std::vector<std::string>& words, s
 
 class ScriptRunner {
 public:
+    /// Largest script file read.
+    static constexpr size_t kMaxScriptBytes = 16u << 20;
+
     ScriptRunner();
     /// Reads and checks every line (command names and argument counts). False with "file:line:
-    /// reason" for the first bad line.
+    /// reason" for the first bad line, or "file: reason" for a file that is not a regular file
+    /// of at most kMaxScriptBytes. A leading UTF-8 byte-order mark is skipped.
     bool Parse(const std::string& path, std::string& error);
     bool ParseText(const std::string& text, const std::string& label, std::string& error);
     int Run(Game& game);

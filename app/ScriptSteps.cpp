@@ -1,12 +1,15 @@
 #include "app/ScriptSteps.h"
 
-#include <charconv>
+#include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <iostream>
 
 #include "app/Game.h"
+#include "app/NumberArgs.h"
 #include "engine/core/Core.h"
+#include "engine/core/JsonText.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/SceneLoader.h"
 
@@ -20,20 +23,33 @@ Outcome Ok() { return {}; }
 Outcome Failed(std::string m) { return {Outcome::CheckFailed, std::move(m)}; }
 Outcome Bad(std::string m) { return {Outcome::BadStep, std::move(m)}; }
 
+/// A finite number of -kMaxStepMagnitude..kMaxStepMagnitude.
 bool ParseFloat(const std::string& s, float& out) {
-    try {
-        size_t used = 0;
-        out = std::stof(s, &used);
-        return used == s.size() && std::isfinite(out);
-    } catch (...) {
-        return false;
-    }
+    auto v = ParseFinite(s, -kMaxStepMagnitude, kMaxStepMagnitude);
+    if (v) out = float(*v);
+    return v.has_value();
+}
+
+/// A value of the store's 32-bit floats.
+bool ParseStoredFloat(const std::string& s, float& out) {
+    auto v = ParseFinite(s, -FLT_MAX, FLT_MAX);
+    if (v) out = float(*v);
+    return v.has_value();
 }
 
 bool ParseInt(const std::string& s, int& out) {
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && p == s.data() + s.size();
+    auto v = ParseWhole(s, INT32_MIN, INT32_MAX);
+    if (v) out = int(*v);
+    return v.has_value();
 }
+
+/// A wait of 0..kMaxStepSeconds seconds of game time.
+bool ParseSeconds(const std::string& s, float& out) {
+    auto v = ParseFinite(s, 0, kMaxStepSeconds);
+    if (v) out = float(*v);
+    return v.has_value();
+}
+const std::string kSecondsRange = NumberRange(0, kMaxStepSeconds) + " seconds";
 
 bool ParseBool(const std::string& s, bool& out) {
     if (s == "true") return out = true, true;
@@ -82,8 +98,8 @@ void PrintTree(const GameObject& o, int depth) {
 }
 
 Outcome RunFramesUntil(Game& game, float seconds, const std::function<bool()>& done) {
-    const int frames = int(std::ceil(seconds / game.FrameTime()));
-    for (int i = 0; i < frames; ++i) {
+    const auto frames = int64_t(std::ceil(double(seconds) / double(game.FrameTime())));
+    for (int64_t i = 0; i < frames; ++i) {
         if (done()) return Ok();
         game.Step();
         if (!game.ContentFailure().empty()) return Ok();  // reported by the runner
@@ -104,7 +120,7 @@ Outcome StoredMatches(Game& game, const std::string& type, const std::string& ke
     }
     if (type == "float") {
         float w;
-        if (!ParseFloat(want, w)) return Bad("not a number: " + want);
+        if (!ParseStoredFloat(want, w)) return Bad("not a number: " + want);
         if (!std::holds_alternative<float>(*value)) return Failed("\"" + key + "\" holds another type");
         const float got = std::get<float>(*value);
         return std::fabs(got - w) <= 1e-4f ? Ok() : Failed("\"" + key + "\" is " + std::to_string(got));
@@ -143,31 +159,31 @@ void AddCoreSteps(ScriptRunner& r) {
         return Ok();
     }});
     r.AddCommand("frames", {1, 1, "frames N", [](Game& g, const ScriptStep& s) {
-        int n;
-        if (!ParseInt(s.args[0], n) || n < 0) return Bad("not a frame count");
-        for (int i = 0; i < n && g.ContentFailure().empty(); ++i) g.Step();
+        auto n = ParseWhole(s.args[0], 0, kMaxFrames);
+        if (!n) return Bad("the frame count must be " + WholeRange(0, kMaxFrames));
+        for (long long i = 0; i < *n && g.ContentFailure().empty(); ++i) g.Step();
         return Ok();
     }});
     r.AddCommand("seconds", {1, 1, "seconds T", [](Game& g, const ScriptStep& s) {
         float t;
-        if (!ParseFloat(s.args[0], t) || t < 0) return Bad("not a time");
+        if (!ParseSeconds(s.args[0], t)) return Bad("the time must be " + kSecondsRange);
         return RunFramesUntil(g, t, [] { return false; }).kind == Outcome::BadStep ? Bad("") : Ok();
     }});
     r.AddCommand("timescale", {1, 1, "timescale X", [](Game&, const ScriptStep& s) {
-        float t;
-        if (!ParseFloat(s.args[0], t) || t < 0) return Bad("not a time scale");
-        Time::SetTimeScale(t);
+        auto t = ParseFinite(s.args[0], 0, 100);
+        if (!t) return Bad("the time scale must be " + NumberRange(0, 100));
+        Time::SetTimeScale(float(*t));
         return Ok();
     }});
     r.AddCommand("set-pref", {3, 3, "set-pref int|float|string KEY VALUE", [](Game& g, const ScriptStep& s) {
         const std::string& type = s.args[0];
         if (type == "int") {
             int v;
-            if (!ParseInt(s.args[2], v)) return Bad("not a whole number");
+            if (!ParseInt(s.args[2], v)) return Bad("not " + WholeRange(INT32_MIN, INT32_MAX));
             g.GetStore().SetInt(s.args[1], v);
         } else if (type == "float") {
             float v;
-            if (!ParseFloat(s.args[2], v)) return Bad("not a number");
+            if (!ParseStoredFloat(s.args[2], v)) return Bad("not a finite number");
             g.GetStore().SetFloat(s.args[1], v);
         } else if (type == "string") {
             g.GetStore().SetString(s.args[1], s.args[2]);
@@ -185,16 +201,19 @@ void AddCoreSteps(ScriptRunner& r) {
     r.AddCommand("expect-field", {3, 3, "expect-field PATH Type.field JSON", [](Game&, const ScriptStep& s) {
         FieldTarget t;
         if (std::string err = ResolveField(s.args[0], s.args[1], t); !err.empty()) return Failed(err);
-        const Json want = Json::parse(s.args[2], nullptr, false);
-        if (want.is_discarded()) return Bad("the expected value is not JSON (quote strings as \"\\\"text\\\"\")");
+        Json want;
+        std::string why;
+        if (!JsonText::Parse(s.args[2], want, why))
+            return Bad("the expected value is not JSON (quote strings as \"\\\"text\\\"\"): " + why);
         const Json got = t.field->write(*t.component);
         return JsonMatches(got, want) ? Ok() : Failed(s.args[1] + " is " + got.dump());
     }});
     r.AddCommand("set-field", {3, 3, "set-field PATH Type.field JSON", [](Game&, const ScriptStep& s) {
         FieldTarget t;
         if (std::string err = ResolveField(s.args[0], s.args[1], t); !err.empty()) return Bad(err);
-        const Json value = Json::parse(s.args[2], nullptr, false);
-        if (value.is_discarded()) return Bad("the value is not JSON");
+        Json value;
+        std::string why;
+        if (!JsonText::Parse(s.args[2], value, why)) return Bad("the value is not JSON: " + why);
         WorldContext ctx;
         if (std::string err = t.field->read(*t.component, value, ctx); !err.empty()) return Bad(err);
         return Ok();
@@ -214,7 +233,8 @@ void AddCoreSteps(ScriptRunner& r) {
     r.AddCommand("wait-active", {3, 3, "wait-active PATH true|false MAX_SECONDS", [](Game& g, const ScriptStep& s) {
         bool want;
         float limit;
-        if (!ParseBool(s.args[1], want) || !ParseFloat(s.args[2], limit)) return Bad("bad arguments");
+        if (!ParseBool(s.args[1], want)) return Bad("expected true or false");
+        if (!ParseSeconds(s.args[2], limit)) return Bad("the time must be " + kSecondsRange);
         const std::string path = s.args[0];
         Outcome out = RunFramesUntil(g, limit, [&] {
             GameObject* o = FindObject(path);
@@ -240,8 +260,8 @@ void AddCoreSteps(ScriptRunner& r) {
     r.AddCommand("wait-timescale", {3, 3, "wait-timescale <|>|= VALUE MAX_SECONDS", [](Game& g, const ScriptStep& s) {
         const std::string& op = s.args[0];
         float want, limit;
-        if ((op != "<" && op != ">" && op != "=") || !ParseFloat(s.args[1], want) || !ParseFloat(s.args[2], limit))
-            return Bad("expected an operator <, > or =, a time scale and a time");
+        if ((op != "<" && op != ">" && op != "=") || !ParseFloat(s.args[1], want) || !ParseSeconds(s.args[2], limit))
+            return Bad("expected an operator <, > or =, a time scale and a time of " + kSecondsRange);
         auto holds = [&] {
             const float t = Time::TimeScale();
             return op == "<" ? t < want : op == ">" ? t > want : std::fabs(t - want) <= 1e-4f;
@@ -257,7 +277,7 @@ void AddCoreSteps(ScriptRunner& r) {
         std::string line;
         while (std::getline(in, line)) {
             const Json j = Json::parse(line, nullptr, false);
-            if (j.is_object() && j.value("event", std::string()) == s.args[0]) return Ok();
+            if (j.is_object() && j.contains("event") && j["event"] == s.args[0]) return Ok();
         }
         return Failed("no analytics event \"" + s.args[0] + "\" was logged");
     }});
@@ -272,7 +292,7 @@ void AddCoreSteps(ScriptRunner& r) {
     }});
     r.AddCommand("wait-scene", {2, 2, "wait-scene NAME MAX_SECONDS", [](Game& g, const ScriptStep& s) {
         float limit;
-        if (!ParseFloat(s.args[1], limit)) return Bad("bad time");
+        if (!ParseSeconds(s.args[1], limit)) return Bad("the time must be " + kSecondsRange);
         const std::string name = s.args[0];
         Outcome out = RunFramesUntil(g, limit, [&] { return g.Scenes().CurrentScene() == name; });
         if (out.kind == Outcome::CheckFailed) out.message = "the scene is \"" + g.Scenes().CurrentScene() + "\", " + out.message;

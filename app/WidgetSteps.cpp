@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "app/NumberArgs.h"
 #include "app/ScriptSteps.h"
 #include "engine/core/Core.h"
 
@@ -62,12 +63,9 @@ void AddWidgetSteps(ScriptRunner& r) {
     r.AddCommand("slider", {2, 2, "slider PATH VALUE", [widget](Game&, const ScriptStep& s) -> Outcome {
         GameObject* o;
         if (Outcome out = widget(s.args[0], o); out.kind != Outcome::Ok) return out;
-        float v;
-        try {
-            v = std::stof(s.args[1]);
-        } catch (...) {
-            return {Outcome::BadStep, "not a number"};
-        }
+        const auto parsed = ParseFinite(s.args[1], -kMaxStepMagnitude, kMaxStepMagnitude);
+        if (!parsed) return {Outcome::BadStep, "not a finite number"};
+        const float v = float(*parsed);
         std::string why;
         if (!SetSlider(*o, v, why)) return {Outcome::CheckFailed, why};
         return {};

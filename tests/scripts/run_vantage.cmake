@@ -1,10 +1,28 @@
 # Runs vantage with ARGS (a ;-list) in a fresh data folder; checks the exit code, that the output
-# holds TEXT, and (when NOKEY is set) that the store did not get that key.
+# holds TEXT, and (when NOKEY is set) that the store did not get that key. PUT ("SOURCE|NAME")
+# copies a file into the data folder first; FSIZE limits every file the game writes to that many
+# bytes, as a full disk would. SCRIPT (steps separated by "|") is written to a file in the data
+# folder and played.
 string(REPLACE "|" ";" ARGS "${ARGS}")
 file(REMOVE_RECURSE ${DATA})
 file(MAKE_DIRECTORY ${DATA})
+if(PUT)
+  string(REPLACE "|" ";" PUT "${PUT}")
+  list(GET PUT 0 source)
+  list(GET PUT 1 name)
+  file(COPY_FILE ${source} ${DATA}/${name})
+endif()
+if(SCRIPT)
+  string(REPLACE "|" "\n" SCRIPT "${SCRIPT}")
+  file(WRITE ${DATA}/steps.play "${SCRIPT}\n")
+  list(APPEND ARGS --script ${DATA}/steps.play)
+endif()
+set(launch ${VANTAGE})
+if(FSIZE)
+  set(launch prlimit --fsize=${FSIZE} ${VANTAGE})
+endif()
 execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env VANTAGE_ASSETS=${ASSETS} ${VANTAGE} --headless --data-dir ${DATA} ${ARGS}
+  COMMAND ${CMAKE_COMMAND} -E env VANTAGE_ASSETS=${ASSETS} ${launch} --headless --data-dir ${DATA} ${ARGS}
   RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 600)
 message("${out}${err}")
 if(NOT result EQUAL CODE)
