@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 
 #include "engine/core/Log.h"
@@ -33,6 +34,11 @@ std::string Analytics::FilePath() { return (DataFolder::Path() / "analytics.json
 
 void Analytics::LogEvent(const std::string& name) {
     const std::string path = FilePath();
+    std::error_code ec;
+    if (std::filesystem::file_size(path, ec) >= kMaxFileBytes && !ec) {
+        std::filesystem::rename(path, path + ".1", ec);
+        if (ec) Log::Warningf("the analytics file {} could not be rotated: {}", path, ec.message());
+    }
     std::ofstream out(path, std::ios::app | std::ios::binary);
     out << nlohmann::json{{"time", UtcNow()}, {"event", name}}.dump() << '\n';
     if (!out) Log::Warningf("the analytics event \"{}\" could not be written to {}", name, path);

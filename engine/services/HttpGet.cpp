@@ -30,7 +30,7 @@ bool SplitHttpUrl(const std::string& url, std::string& schemeHostPort, std::stri
     }
     const std::string scheme = Lower(url.substr(0, sep));
     if (scheme != "http" && scheme != "https") {
-        error = "only http and https addresses are fetched";
+        error = "only http and https addresses are used";
         return false;
     }
     if (HasControlOrSpace(url)) {
@@ -40,8 +40,12 @@ bool SplitHttpUrl(const std::string& url, std::string& schemeHostPort, std::stri
     const size_t hostStart = sep + 3;
     const size_t pathStart = url.find_first_of("/?#", hostStart);
     const std::string host = url.substr(hostStart, pathStart == std::string::npos ? std::string::npos : pathStart - hostStart);
-    if (host.empty() || host.find('@') != std::string::npos) {
-        error = "the address has no plain host";
+    if (host.empty()) {
+        error = "the address has no host";
+        return false;
+    }
+    if (host.find('@') != std::string::npos) {
+        error = "the address has user info before its host";
         return false;
     }
     schemeHostPort = scheme + "://" + host;

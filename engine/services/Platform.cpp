@@ -62,8 +62,9 @@ bool Platform::IsOpenableUrl(const std::string& url) {
 }
 
 bool Platform::OpenURL(const std::string& url) {
-    if (!IsOpenableUrl(url)) {
-        Log::Warningf("refused to open \"{}\": only http and https addresses are opened", url);
+    std::string base, path, why;
+    if (!SplitHttpUrl(url, base, path, why)) {
+        Log::Warningf("refused to open \"{}\": {}", url, why);
         return false;
     }
     const std::vector<std::string> argv{"xdg-open", url};

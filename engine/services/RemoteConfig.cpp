@@ -4,7 +4,9 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Assets.h"
 #include "engine/services/Config.h"
@@ -50,15 +52,21 @@ struct CacheFile {
 
 fs::path CachePath() { return DataFolder::Path() / RemoteConfigClient::kCacheFile; }
 
-/// The cache, or nullopt when there is none or it is damaged (then with a warning).
+/// The cache, or nullopt when there is none or it is damaged or too large (then with a warning).
 std::optional<CacheFile> ReadCache() {
     const fs::path path = CachePath();
     std::error_code ec;
     if (!fs::exists(path, ec)) return std::nullopt;
-    std::string text;
+    const auto size = fs::file_size(path, ec);
+    if (ec || size > RemoteConfigClient::kMaxCacheBytes) {
+        Log::Warningf("the remote-configuration cache {} is larger than {} bytes; it is ignored", path.string(),
+                      RemoteConfigClient::kMaxCacheBytes);
+        return std::nullopt;
+    }
+    std::string text, error;
     Json j;
-    if (Assets::ReadText(path, text)) j = Json::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_object() || !j.contains("values") || !j["values"].is_object() ||
+    bool parsed = Assets::ReadText(path, text) && JsonText::Parse(text, j, error, RemoteConfigClient::kMaxDepth + 1);
+    if (!parsed || !j.is_object() || !j.contains("values") || !j["values"].is_object() ||
         !j.contains("fetchTime") || !j["fetchTime"].is_number() || !j.contains("url") ||
         !j["url"].is_string()) {
         Log::Warningf("the remote-configuration cache {} is damaged; it is ignored", path.string());
@@ -67,20 +75,37 @@ std::optional<CacheFile> ReadCache() {
     return CacheFile{j["url"].get<std::string>(), j["fetchTime"].get<double>(), j["values"]};
 }
 
-void WriteCache(const CacheFile& cache) {
-    const fs::path path = CachePath();
-    const fs::path temp = path.string() + ".tmp";
+/// Writes the cache on a worker, compact: a frame never waits for the disk. Writes run one at a
+/// time and a later fetch's cache is never replaced by an earlier one's.
+void WriteCacheInBackground(const CacheFile& cache) {
+    static std::mutex writing;
+    static uint64_t issued = 0, written = 0;  // under `writing`
+    uint64_t number;
     {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << Json{{"url", cache.url}, {"fetchTime", cache.fetchTime}, {"values", cache.values}}.dump(2);
-        if (!out) {
-            Log::Warningf("the remote-configuration cache {} cannot be written", path.string());
-            return;
-        }
+        std::lock_guard lock(writing);
+        number = ++issued;
     }
-    std::error_code ec;
-    fs::rename(temp, path, ec);
-    if (ec) Log::Warningf("the remote-configuration cache {} cannot be written: {}", path.string(), ec.message());
+    const fs::path path = CachePath();
+    auto text = std::make_shared<std::string>(
+        Json{{"url", cache.url}, {"fetchTime", cache.fetchTime}, {"values", cache.values}}.dump());
+    Task::Run([path, text, number] {
+        std::lock_guard lock(writing);
+        if (number < written) return TaskResult::Success();
+        written = number;
+        const fs::path temp = path.string() + ".tmp";
+        {
+            std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+            out << *text;
+            if (!out) {
+                Log::Warningf("the remote-configuration cache {} cannot be written", path.string());
+                return TaskResult::Failure("cache not written");
+            }
+        }
+        std::error_code ec;
+        fs::rename(temp, path, ec);
+        if (ec) Log::Warningf("the remote-configuration cache {} cannot be written: {}", path.string(), ec.message());
+        return TaskResult::Success();
+    });
 }
 
 /// What the background fetch hands back.
@@ -161,9 +186,10 @@ Task RemoteConfigClient::FetchAsync(double minimumIntervalSeconds) {
             outcome->error = r.error;
             return TaskResult::Failure(r.error);
         }
-        Json j = Json::parse(r.body, nullptr, false);
-        if (j.is_discarded() || !j.is_object()) {
-            outcome->error = "the answer is not a JSON object";
+        Json j;
+        std::string why;
+        if (!JsonText::Parse(r.body, j, why, kMaxDepth) || !j.is_object()) {
+            outcome->error = "the answer is not a JSON object" + (why.empty() ? "" : " (" + why + ")");
             return TaskResult::Failure(outcome->error);
         }
         outcome->ok = true;
@@ -188,7 +214,7 @@ Task RemoteConfigClient::FetchAsync(double minimumIntervalSeconds) {
         impl->fetchedFrom = url;
         impl->status = FetchStatus::Success;
         impl->lastError.clear();
-        WriteCache({url, impl->fetchTime, outcome->values});
+        WriteCacheInBackground({url, impl->fetchTime, outcome->values});
         return r;
     });
 }

@@ -7,7 +7,8 @@
 //
 // A fetch fails (and the values stay as they were) when there is no address, the server cannot
 // be reached, it does not answer within the timeout (at most 5 seconds), it answers other than
-// 200, or its body is not a JSON object or is larger than 64 KiB.
+// 200, or its body is not a JSON object, is larger than 64 KiB or nests deeper than 16 levels.
+// The cache is written compact on a worker; a cache file larger than 256 KiB is ignored.
 //
 // Main thread only; the fetch itself runs on a background thread.
 #include <nlohmann/json.hpp>
@@ -52,6 +53,8 @@ class RemoteConfigClient {
 public:
     static constexpr double kMaxTimeoutSeconds = 5.0;
     static constexpr size_t kMaxBodyBytes = 64 * 1024;
+    static constexpr int kMaxDepth = 16;
+    static constexpr size_t kMaxCacheBytes = 256 * 1024;
     static constexpr const char* kCacheFile = "remote_config_cache.json";
 
     /// The client the game uses.

@@ -33,9 +33,15 @@ bool RemoteRegion(RemoteConfigClient& client) {
     return v.AsBool();
 }
 
-/// The remote priority text; one longer than 256 characters is refused.
+/// The remote priority text; one longer than 256 characters is refused. A value of another type
+/// is stored as it is written, with a warning.
 std::string RemotePriority(RemoteConfigClient& client) {
-    std::string text = client.GetValue(kPriorityKey).AsString();
+    const vantage::RemoteConfigValue v = client.GetValue(kPriorityKey);
+    std::string text = v.AsString();
+    if (v.source == vantage::ValueSource::Remote && !v.IsString())
+        Log::Warningf("the remote value \"{}\" is {} {}, not text; it is stored as \"{}\"", kPriorityKey,
+                      v.Raw().is_array() || v.Raw().is_object() ? "an" : "a", v.Raw().type_name(),
+                      text.substr(0, RemoteConfigManager::kMaxPriorityLength));
     if (text.size() > RemoteConfigManager::kMaxPriorityLength) {
         Log::Warningf("the remote value \"{}\" is {} characters long (at most {}); its default is used",
                       kPriorityKey, text.size(), RemoteConfigManager::kMaxPriorityLength);

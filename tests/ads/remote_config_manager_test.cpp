@@ -116,7 +116,10 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"PriorityTooLong", 200, Json{{"ad_priority", kLongPriority}, {"eu_britain", true}}.dump(), "", 1,
                    "\"ad_priority\" is 257 characters long"},
         AnswerCase{"PriorityAtTheLimit", 200, Json{{"ad_priority", kLongestPriority}}.dump(), kLongestPriority, 0, ""},
-        AnswerCase{"PriorityAsNumber", 200, R"({"ad_priority": 2})", "2", 0, ""},
+        AnswerCase{"PriorityAsNumber", 200, R"({"ad_priority": 2})", "2", 0,
+                   "\"ad_priority\" is a number, not text; it is stored as \"2\""},
+        AnswerCase{"PriorityAsBoolean", 200, R"({"ad_priority": true})", "true", 0,
+                   "\"ad_priority\" is a boolean, not text"},
         AnswerCase{"NeitherKey", 200, R"({"other": 1})", "", 0, ""},
         AnswerCase{"NotAnObject", 200, R"("2")", "", 0, "not a JSON object"},
         AnswerCase{"ServerError", 503, R"({"ad_priority": "2"})", "", 0, "answered 503"}),
@@ -144,6 +147,7 @@ TEST_F(RemoteConfigManagerTest, AStoreCopyWithinSixHoursGetsTheCachedValues) {
 
     // The next start of the game.
     runtime->GetWorld().Clear();
+    ASSERT_TRUE(Task::WaitForWorkers(std::chrono::seconds(10)));  // the cache is written on a worker
     RemoteConfigClient::DefaultInstance().Reset();
     server->Serve(200, R"({"ad_priority": "second"})");
     rig = BuildRig();
@@ -162,6 +166,7 @@ TEST_F(RemoteConfigManagerTest, ACopyFromElsewhereFetchesAtEveryStart) {
     UntilFetched();
 
     runtime->GetWorld().Clear();
+    ASSERT_TRUE(Task::WaitForWorkers(std::chrono::seconds(10)));  // the cache is written on a worker
     RemoteConfigClient::DefaultInstance().Reset();
     server->Serve(200, R"({"ad_priority": "second"})");
     rig = BuildRig();

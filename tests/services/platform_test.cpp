@@ -34,14 +34,27 @@ TEST_F(PlatformTest, OpensWebAddressesWithXdgOpenAsOneArgument) {
     EXPECT_EQ(launched[0], (std::vector<std::string>{"xdg-open", "https://example.com/privacy?x=1&y=$(reboot)"}));
 }
 
-TEST_F(PlatformTest, RefusesEverythingElse) {
-    for (const char* url : {"", "example.com", "file:///etc/passwd", "javascript:alert(1)", "ftp://example.com",
-                            "-h", "https://", "https://exa mple.com", "https://example.com/\nrm",
-                            "mailto:someone@example.com", "https://user@evil.test/"}) {
-        EXPECT_FALSE(Platform::OpenURL(url)) << url;
+TEST_F(PlatformTest, RefusesEverythingElseSayingWhy) {
+    struct Case {
+        const char* url;
+        const char* why;
+    } cases[] = {{"", "no scheme"},
+                 {"example.com", "no scheme"},
+                 {"-h", "no scheme"},
+                 {"mailto:someone@example.com", "no scheme"},
+                 {"javascript:alert(1)", "no scheme"},
+                 {"file:///etc/passwd", "only http and https"},
+                 {"ftp://example.com", "only http and https"},
+                 {"https://", "no host"},
+                 {"https://exa mple.com", "blanks or control characters"},
+                 {"https://example.com/\nrm", "blanks or control characters"},
+                 {"https://user@evil.test/", "user info"}};
+    for (const Case& c : cases) {
+        Log::Clear();
+        EXPECT_FALSE(Platform::OpenURL(c.url)) << c.url;
+        EXPECT_TRUE(Log::Contains(c.why)) << c.url << " should be refused for: " << c.why;
     }
     EXPECT_TRUE(launched.empty());
-    EXPECT_TRUE(Log::Contains("only http and https addresses are opened"));
 }
 
 TEST_F(PlatformTest, QuitEndsTheFrameLoop) {
@@ -65,6 +78,21 @@ TEST_F(PlatformTest, ADensityOfZeroReadsAs160) {
     EXPECT_FLOAT_EQ(Display::DensityScale(), 2.0f);
     Display::SetDpiOverride(std::nullopt);
     EXPECT_GT(Display::Dpi(), 0.0f) << "no display in tests: the default";
+}
+
+TEST_F(PlatformTest, AFullAnalyticsFileIsRotatedKeepingOneOldFile) {
+    const std::string full(Analytics::kMaxFileBytes, 'x');
+    WriteData("analytics.jsonl", full);
+    WriteData("analytics.jsonl.1", "the oldest");
+    Analytics::LogEvent("after_rotation");
+    EXPECT_EQ(ReadData("analytics.jsonl.1"), full);
+    const std::string fresh = ReadData("analytics.jsonl");
+    EXPECT_NE(fresh.find("after_rotation"), std::string::npos);
+    EXPECT_LT(fresh.size(), 200u);
+    // Under the limit nothing moves.
+    Analytics::LogEvent("second");
+    EXPECT_EQ(ReadData("analytics.jsonl.1"), full);
+    EXPECT_NE(ReadData("analytics.jsonl").find("second"), std::string::npos);
 }
 
 TEST_F(PlatformTest, AnalyticsAppendsOneJsonLinePerEvent) {

@@ -26,6 +26,7 @@ protected:
         Task t = client.FetchAsync(interval);
         EXPECT_TRUE(Finish(t));
         client.ActivateAsync();
+        EXPECT_TRUE(Task::WaitForWorkers(std::chrono::seconds(10)));  // the cache is written on a worker
         return t.Result().succeeded;
     }
 
@@ -49,7 +50,10 @@ TEST_F(RemoteConfigTest, FetchedValuesReplaceTheDefaultsOnceActivated) {
     EXPECT_TRUE(client.GetValue("eu_britain").AsBool());
     EXPECT_EQ(client.GetValue("unknown").source, ValueSource::Static);
 
-    const Json cache = Json::parse(ReadData(RemoteConfigClient::kCacheFile));
+    ASSERT_TRUE(Task::WaitForWorkers(std::chrono::seconds(10)));
+    const std::string text = ReadData(RemoteConfigClient::kCacheFile);
+    EXPECT_EQ(text.find('\n'), std::string::npos) << "the cache is compact";
+    const Json cache = Json::parse(text);
     EXPECT_EQ(cache["values"]["ad_priority"], "2");
     EXPECT_EQ(cache["url"], server->Url());
     EXPECT_GT(cache["fetchTime"].get<double>(), 0.0);
@@ -138,7 +142,11 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"ServerError", 500, "oops", "answered 500"},
                       FailureCase{"Oversized", 200,
                                   R"({"ad_priority": ")" + std::string(70 * 1024, 'x') + R"("})",
-                                  "larger than 65536 bytes"}),
+                                  "larger than 65536 bytes"},
+                      // Small enough, but a cache of it would take gigabytes once indented.
+                      FailureCase{"DeeplyNested", 200,
+                                  R"({"ad_priority": )" + std::string(32000, '[') + std::string(32000, ']') + "}",
+                                  "nested deeper than 16 levels"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RemoteConfigTest, ABodyJustUnderTheLimitIsAccepted) {
@@ -191,6 +199,18 @@ TEST_F(RemoteConfigTest, AFailedFetchStillActivatesWhatAnEarlierStartFetched) {
     nextStart.ActivateAsync();
     EXPECT_EQ(nextStart.GetValue("ad_priority").AsString(), "kept");
     EXPECT_TRUE(nextStart.GetValue("eu_britain").AsBool());
+}
+
+TEST_F(RemoteConfigTest, ACacheFileTooLargeIsIgnoredAtStart) {
+    WriteData(RemoteConfigClient::kCacheFile,
+              Json{{"url", server->Url()}, {"fetchTime", double(std::time(nullptr))},
+                   {"values", {{"ad_priority", std::string(300 * 1024, 'x')}}}}
+                  .dump());
+    server->Serve(200, R"({"ad_priority": "2"})");
+    ASSERT_TRUE(FetchAndActivate(6 * 3600));
+    EXPECT_EQ(client.GetValue("ad_priority").AsString(), "2");
+    EXPECT_TRUE(Log::Contains("larger than 262144 bytes; it is ignored"));
+    EXPECT_EQ(server->Hits(), 1);
 }
 
 TEST_F(RemoteConfigTest, ADamagedCacheIsIgnored) {
