@@ -70,13 +70,9 @@ void AddInputSteps(ScriptRunner& r) {
         return {};
     }});
     r.AddCommand("scroll", {1, 1, "scroll STEPS", [=](Game& g, const ScriptStep& s) -> Outcome {
-        int steps;
-        try {
-            steps = std::stoi(s.args[0]);
-        } catch (...) {
-            return {Outcome::BadStep, "not a whole number of wheel steps"};
-        }
-        if (ScriptedInput* in = scripted()) in->Scroll({0, float(steps)});
+        const auto steps = ParseWhole(s.args[0], -1000, 1000);
+        if (!steps) return {Outcome::BadStep, "the wheel steps must be " + WholeRange(-1000, 1000)};
+        if (ScriptedInput* in = scripted()) in->Scroll({0, float(*steps)});
         g.Step();
         return {};
     }});
