@@ -5,13 +5,13 @@ Enemies are listed in the order the winning script shoots them. The daily missio
 fire back: only the clock and the friendly characters can fail it."""
 
 # Hours: ambient, fog density and colour, sky top / horizon / ground, sun rotation, colour, intensity.
-NIGHT = dict(ambient=[0.2, 0.22, 0.32], fog=0.006, fog_color=[0.08, 0.1, 0.16], sky=[[0.02, 0.03, 0.08],
+NIGHT = dict(ambient=[0.3, 0.32, 0.44], fog=0.006, fog_color=[0.08, 0.1, 0.16], sky=[[0.02, 0.03, 0.08],
              [0.12, 0.14, 0.24], [0.05, 0.05, 0.06]], sun=[40, 120, 0], sun_color=[0.62, 0.7, 0.95], sun_power=0.55)
 DAWN_FOG = dict(ambient=[0.5, 0.48, 0.5], fog=0.016, fog_color=[0.78, 0.74, 0.74], sky=[[0.46, 0.52, 0.66],
                 [0.9, 0.76, 0.7], [0.5, 0.46, 0.44]], sun=[8, 100, 0], sun_color=[1.0, 0.78, 0.6], sun_power=0.8)
 BLUE_HOUR = dict(ambient=[0.3, 0.32, 0.46], fog=0.005, fog_color=[0.3, 0.34, 0.5], sky=[[0.08, 0.12, 0.32],
                  [0.56, 0.42, 0.5], [0.14, 0.13, 0.16]], sun=[4, -80, 0], sun_color=[0.95, 0.6, 0.45], sun_power=0.6)
-MIDNIGHT = dict(ambient=[0.16, 0.18, 0.28], fog=0.007, fog_color=[0.05, 0.06, 0.1], sky=[[0.01, 0.01, 0.04],
+MIDNIGHT = dict(ambient=[0.28, 0.3, 0.42], fog=0.007, fog_color=[0.05, 0.06, 0.1], sky=[[0.01, 0.01, 0.04],
                 [0.08, 0.09, 0.16], [0.03, 0.03, 0.04]], sun=[55, -150, 0], sun_color=[0.55, 0.62, 0.9], sun_power=0.5)
 FIRST_LIGHT = dict(ambient=[0.44, 0.44, 0.5], fog=0.008, fog_color=[0.7, 0.66, 0.7], sky=[[0.3, 0.42, 0.66],
                    [0.96, 0.72, 0.52], [0.4, 0.36, 0.34]], sun=[12, 70, 0], sun_color=[1.0, 0.82, 0.62], sun_power=0.95)
