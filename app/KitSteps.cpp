@@ -2,6 +2,8 @@
 #include "app/NumberArgs.h"
 #include "app/ScriptSteps.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/kit/FirstPersonPlayer.h"
 #include "engine/kit/KitScripting.h"
 #include "engine/kit/WeaponController.h"
@@ -19,6 +21,13 @@ void AddKitSteps(ScriptRunner& r) {
         return {Outcome::CheckFailed, k.message};
     };
     r.AddCommand("aim", {1, 1, "aim PATH", [result](Game&, const ScriptStep& s) { return result(kit_script::AimAt(s.args[0])); }});
+    // The range raises its targets at random: aim at whichever of them stands.
+    r.AddCommand("aim-active", {1, 16, "aim-active PATH...", [result](Game&, const ScriptStep& s) -> Outcome {
+        for (const std::string& path : s.args)
+            if (GameObject* o = Runtime::Get().GetWorld().FindByPath(path); o && o->ActiveInHierarchy())
+                return result(kit_script::AimAt(path));
+        return {Outcome::CheckFailed, "none of the " + std::to_string(s.args.size()) + " objects is active"};
+    }});
     r.AddCommand("fire", {0, 0, "fire", [result](Game& g, const ScriptStep&) {
         Outcome out = result(kit_script::Fire());
         if (out.kind == Outcome::Ok) g.Step();  // the shot's hits and effects land in this frame

@@ -15,6 +15,7 @@
 #include "game/cinematics/CinematicsTypes.h"
 #include "game/daily/DailyTypes.h"
 #include "game/frontend/FrontendTypes.h"
+#include "game/range/RangeTypes.h"
 #include "game/shared/ModeRegistry.h"
 #include "game/shared/SharedTypes.h"
 #include "game/sniper/EnemyTypes.h"
@@ -42,6 +43,7 @@ void RegisterAllTypes() {
     RegisterFrontendTypes();
     RegisterDailyTypes();
     RegisterToolTypes();
+    RegisterRangeTypes();
 }
 
 bool LoadSharedContent(std::string& error) {

@@ -8,6 +8,7 @@
 #include "engine/anim/FaceExpression.h"
 #include "engine/anim/RagdollSwitch.h"
 #include "engine/anim/TweenPath.h"
+#include "engine/anim/TransformTween.h"
 #include "engine/anim/UiTween.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Invocables.h"
@@ -91,6 +92,21 @@ void RegisterAnimTypes() {
     Invocables::Register<TweenPath>("TweenPath", "Play", &TweenPath::Play);
     Invocables::Register<TweenPath>("TweenPath", "Pause", &TweenPath::Pause);
     Invocables::Register<TweenPath>("TweenPath", "Resume", &TweenPath::Resume);
+    r.Add<TransformTween>("TransformTween")
+        .Field("target", &TransformTween::target)
+        .Field("animatePosition", &TransformTween::animatePosition)
+        .Field("fromPosition", &TransformTween::fromPosition)
+        .Field("toPosition", &TransformTween::toPosition)
+        .Field("animateRotation", &TransformTween::animateRotation)
+        .Field("fromRotation", &TransformTween::fromRotation)
+        .Field("toRotation", &TransformTween::toRotation)
+        .Field("duration", &TransformTween::duration)
+        .Field("delay", &TransformTween::delay)
+        .Field("ease", &TransformTween::ease)
+        .Field("playOnEnable", &TransformTween::playOnEnable)
+        .Field("useRealTime", &TransformTween::useRealTime);
+    Invocables::Register<TransformTween>("TransformTween", "PlayForward", &TransformTween::PlayForward);
+    Invocables::Register<TransformTween>("TransformTween", "PlayBackward", &TransformTween::PlayBackward);
     Invocables::Register<UiTween>("UiTween", "PlayForward", &UiTween::PlayForward);
     Invocables::Register<UiTween>("UiTween", "PlayBackward", &UiTween::PlayBackward);
 }

@@ -18,7 +18,7 @@ GameObject* UiTween::Target() const {
 void UiTween::OnEnable() {
     EnabledList<UiTween>::Add(this);
     if (playOnEnable) {
-        progress_ = 0;
+        clock_.progress = 0;
         PlayForward();
     }
 }
@@ -26,20 +26,17 @@ void UiTween::OnEnable() {
 void UiTween::OnDisable() { EnabledList<UiTween>::Remove(this); }
 
 void UiTween::PlayForward() {
-    direction_ = 1;
-    wait_ = delay;
+    clock_.Play(1, delay);
     Apply();
 }
 
 void UiTween::PlayBackward() {
-    direction_ = -1;
-    wait_ = delay;
+    clock_.Play(-1, delay);
     Apply();
 }
 
 void UiTween::SetProgress(float progress) {
-    progress_ = std::clamp(progress, 0.0f, 1.0f);
-    direction_ = 0;
+    clock_.Jump(progress);
     Apply();
 }
 
@@ -58,24 +55,13 @@ int UiTween::PlayForwardsOn(const GameObject& object) {
 }
 
 void UiTween::Update() {
-    if (direction_ == 0) return;
-    float dt = useRealTime ? Time::UnscaledDeltaTime() : Time::DeltaTime();
-    if (wait_ > 0) {
-        const float used = std::min(wait_, dt);
-        wait_ -= used;
-        dt -= used;
-        if (dt <= 0) return;
-    }
-    const float step = duration > 0 ? dt / duration : 1.0f;
-    progress_ = std::clamp(progress_ + float(direction_) * step, 0.0f, 1.0f);
-    if ((direction_ > 0 && progress_ >= 1) || (direction_ < 0 && progress_ <= 0)) direction_ = 0;
-    Apply();
+    if (clock_.Advance(useRealTime ? Time::UnscaledDeltaTime() : Time::DeltaTime(), duration)) Apply();
 }
 
 void UiTween::Apply() {
     GameObject* t = Target();
     if (!t) return;
-    const float e = ApplyEase(ease, progress_);
+    const float e = ApplyEase(ease, clock_.progress);
     if (animatePosition) {
         const Vec3 p = math::Lerp(fromPosition, toPosition, e);
         if (UiRect* rect = t->GetComponent<UiRect>())

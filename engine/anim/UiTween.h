@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/anim/Easing.h"
+#include "engine/anim/TweenProgress.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
@@ -39,8 +40,8 @@ public:
     void PlayBackward();
     /// Jumps to a point of the animation (0 the "from" end, 1 the "to" end) and stops there.
     void SetProgress(float progress);
-    float Progress() const { return progress_; }
-    bool IsPlaying() const { return direction_ != 0; }
+    float Progress() const { return clock_.progress; }
+    bool IsPlaying() const { return clock_.direction != 0; }
 
     /// Plays backwards (or forwards) every tween whose target is `object`; returns how many.
     static int PlayBackwardsOn(const GameObject& object);
@@ -55,9 +56,7 @@ public:
 private:
     void Apply();
 
-    float progress_ = 0;
-    int direction_ = 0;  // +1 forwards, -1 backwards, 0 still
-    float wait_ = 0;
+    TweenProgress clock_;
     std::vector<std::pair<Ref<Graphic>, float>> baseAlphas_;
     bool alphasTaken_ = false;
 };

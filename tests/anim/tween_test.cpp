@@ -1,3 +1,4 @@
+#include "engine/anim/TransformTween.h"
 #include "engine/anim/TweenPath.h"
 #include "engine/anim/UiTween.h"
 #include "engine/ui/UiImage.h"
@@ -116,6 +117,56 @@ TEST_F(TweenTest, ObjectTweenMovesTheTransformAndIsFoundByItsTarget) {
     Frames(10);
     EXPECT_EQ(target->transform().LocalPosition(), Vec3(0, -1, 0));
     EXPECT_EQ(target->transform().LocalScale(), Vec3(0.5f));
+}
+
+TEST_F(TweenTest, TransformTweenSwingsUpOnGameTimeAndDownAgain) {
+    world.BeginBuild();
+    GameObject* board = world.CreateObject("Board");
+    auto* swing = board->AddComponent<TransformTween>();
+    swing->animateRotation = true;
+    swing->fromRotation = Vec3(-90, 0, 0);
+    swing->toRotation = Vec3(0, 0, 0);
+    swing->animatePosition = true;
+    swing->fromPosition = Vec3(0, -0.5f, 0);
+    swing->toPosition = Vec3(0, 0, 0);
+    swing->duration = 0.2f;
+    swing->ease = Ease::Linear;
+    world.EndBuild();
+    swing->SetProgress(0);
+    EXPECT_NEAR(glm::distance(board->transform().Up(), Vec3(0, 0, -1)), 0.0f, 1e-4f) << "lying flat";
+    swing->PlayForward();
+    Time::SetTimeScale(0);
+    Frames(10);
+    EXPECT_EQ(swing->Progress(), 0) << "game time: the pause holds it";
+    Time::SetTimeScale(1);
+    Frames(5);  // half of 0.2 s
+    EXPECT_NEAR(swing->Progress(), 0.5f, 1e-3f);
+    EXPECT_NEAR(board->transform().LocalPosition().y, -0.25f, 1e-3f);
+    EXPECT_NEAR(glm::distance(board->transform().Up(), glm::normalize(Vec3(0, 1, -1))), 0.0f, 1e-3f) << "half way up";
+    Frames(10);
+    EXPECT_FALSE(swing->IsPlaying());
+    EXPECT_NEAR(glm::distance(board->transform().Up(), Vec3(0, 1, 0)), 0.0f, 1e-4f) << "standing";
+    swing->PlayBackward();
+    Frames(20);
+    EXPECT_EQ(swing->Progress(), 0);
+    EXPECT_NEAR(board->transform().LocalPosition().y, -0.5f, 1e-4f);
+}
+
+TEST_F(TweenTest, TransformTweenPlaysAgainFromTheStartEachTimeItsObjectComesBackWhenAskedTo) {
+    world.BeginBuild();
+    GameObject* board = world.CreateObject("Board");
+    auto* swing = board->AddComponent<TransformTween>();
+    swing->animatePosition = true;
+    swing->fromPosition = Vec3(0, -1, 0);
+    swing->duration = 0.25f;
+    swing->playOnEnable = true;
+    world.EndBuild();
+    Frames(20);
+    EXPECT_EQ(swing->Progress(), 1);
+    board->SetActive(false);
+    board->SetActive(true);
+    EXPECT_EQ(swing->Progress(), 0) << "raised again from the bottom";
+    EXPECT_TRUE(swing->IsPlaying());
 }
 
 }  // namespace
