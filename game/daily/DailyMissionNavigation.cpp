@@ -5,6 +5,7 @@
 #include "game/ads/MissionAds.h"
 #include "game/daily/DailyMissionManager.h"
 #include "game/shared/MenuHandoff.h"
+#include "game/shared/MissionText.h"
 #include "game/shared/ModeScenes.h"
 
 using namespace vantage;
@@ -16,22 +17,15 @@ void DailyMissionManager::OnClickPause() {
     Panel_Handler(gamePlayPanel, pause_Panel, true);
 }
 
-namespace {
-bool ShownNow(const ObjectHandle& h) {
-    GameObject* o = h.Get();
-    return o && o->ActiveInHierarchy();
-}
-}  // namespace
-
 bool DailyMissionManager::PauseFromPlayer() {
     // The HUD is hidden by every panel and by the killing shot's cinematic.
-    if (ShownNow(pause_Panel) || !ShownNow(gamePlayPanel)) return false;
+    if (mission_text::ShownNow(pause_Panel) || !mission_text::ShownNow(gamePlayPanel)) return false;
     OnClickPause();
     return true;
 }
 
 bool DailyMissionManager::ResumeFromPlayer() {
-    if (!ShownNow(pause_Panel)) return false;
+    if (!mission_text::ShownNow(pause_Panel)) return false;
     OnClickResume();
     return true;
 }

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Invocables.h"
-#include "engine/core/Reflection.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/kit/FirstPersonPlayer.h"
 #include "engine/ui/Text.h"
 #include "game/range/RangeContentChecks.h"

@@ -69,6 +69,18 @@ void ShootingRangeManager::OnClickPause() {
     mission_text::SwitchPanels(gameplayHud, Pause_Panel, true);
 }
 
+bool ShootingRangeManager::PauseFromPlayer() {
+    if (mission_text::ShownNow(Pause_Panel) || !mission_text::ShownNow(gameplayHud)) return false;
+    OnClickPause();
+    return true;
+}
+
+bool ShootingRangeManager::ResumeFromPlayer() {
+    if (!mission_text::ShownNow(Pause_Panel)) return false;
+    OnClickResume();
+    return true;
+}
+
 void ShootingRangeManager::OnClickResume() {
     SceneManager::RequestMemoryCleanup();
     mission_text::SwitchPanels(Pause_Panel, gameplayHud, true);

@@ -49,4 +49,8 @@ public:
     int StoredLayout() const;
 
     vantage::FirstPersonPlayer* ModePlayer() const override { return Player.Get(); }
+    /// Escape (or the pad's Start) opens the pause panel while the HUD is up.
+    bool PauseFromPlayer() override;
+    /// Escape (Start, B) on the pause panel resumes.
+    bool ResumeFromPlayer() override;
 };

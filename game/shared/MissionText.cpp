@@ -27,6 +27,11 @@ Countdown CountdownOf(float remaining) {
 
 std::string KillsText(int kills, int target) { return fmt::format("{:02}/{:02}", kills, target); }
 
+bool ShownNow(const vantage::ObjectHandle& object) {
+    const vantage::GameObject* o = object.Get();
+    return o && o->ActiveInHierarchy();
+}
+
 void SwitchPanels(const vantage::ObjectHandle& panel, const vantage::ObjectHandle& activePanel, bool state) {
     Show(panel, !state);
     Show(activePanel, state);

@@ -20,6 +20,9 @@ Countdown CountdownOf(float remaining);
 /// Kills and target, each with at least two digits, joined by "/": 3 of 5 is "03/05".
 std::string KillsText(int kills, int target);
 
+/// The object is there and active in the hierarchy (a panel on screen now).
+bool ShownNow(const vantage::ObjectHandle& object);
+
 /// The panel switch: `panel` shown as the opposite of `state`, `activePanel` as `state`.
 void SwitchPanels(const vantage::ObjectHandle& panel, const vantage::ObjectHandle& activePanel, bool state);
 

@@ -129,6 +129,8 @@ def grounds():
 def canvas():
     c = Obj("RangeCanvas")
     c.add("Canvas", referenceResolution=[1920, 1080], matchWidthOrHeight=1, sortOrder=2)
+    # The pause panel answers the keyboard and the gamepad; under practice the keys are the rifle's.
+    c.add("KeyboardNavigation", modalOnly=True)
     p = {}
     hud = full("GameplayHud", c)
     p["hud"] = hud.path
