@@ -31,7 +31,7 @@ std::vector<Selectable*> KeyboardNavigation::Reachable() const {
     const std::vector<UiNode> nodes = ui->Nodes();  // hit tests below may lay out again
     for (const UiNode& node : nodes) {
         Selectable* s = node.object ? node.object->GetComponent<Selectable>() : nullptr;
-        if (!s || !s->IsUsable()) continue;
+        if (!s || !s->IsUsable() || !s->navigable) continue;
         const float cx = node.rect.x + node.rect.width * 0.5f;
         const float cy = node.rect.y + node.rect.height * 0.5f;
         if (ui->SelectableAt(cx, cy) != s) continue;  // covered by a dialog or another widget

@@ -21,6 +21,8 @@ public:
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
     /// Drawn with a ring around it: the keyboard and gamepad focus is here.
     bool focusRing = false;
+    /// The keyboard and gamepad focus may come here (an ad's banner keeps it away).
+    bool navigable = true;
 
     /// Enabled, active in the hierarchy, not being destroyed, and interactable.
     bool IsUsable() const { return WhyNotUsable().empty(); }

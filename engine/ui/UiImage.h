@@ -23,6 +23,9 @@ public:
     bool fillClockwise = true;
     /// Reference pixels.
     float cornerRadius = 0;
+    /// Reference pixels. Above 0, a radial fill of a round image (corner radius at least half its
+    /// size) is drawn as an arc of a ring this wide instead of a wedge: a progress ring.
+    float ringWidth = 0;
 };
 
 template <>

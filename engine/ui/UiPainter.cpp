@@ -84,6 +84,19 @@ void UiPainter::PaintImage(const UiImage& image, const UiNode& node, const Color
     const ScreenRect& r = node.rect;
     const float rounding = std::min(image.cornerRadius * node.pixelScale.x, std::min(r.width, r.height) * 0.5f);
 
+    const bool round = rounding >= std::min(r.width, r.height) * 0.5f - 0.5f;
+    if (image.fillMethod == FillMethod::Radial360 && round && image.ringWidth > 0) {
+        // Screen angles grow clockwise from the right: bottom +90, top -90 degrees.
+        static const float kStart[] = {0.5f, 0.0f, -0.5f, 1.0f};
+        const float start = kStart[std::clamp(image.fillOrigin, 0, 3)] * float(M_PI);
+        const float sweep = amount * 2 * float(M_PI) * (image.fillClockwise ? 1.0f : -1.0f);
+        const float width = image.ringWidth * node.pixelScale.y;
+        const float radius = std::min(r.width, r.height) * 0.5f - width * 0.5f;
+        list_.PathArcTo({r.x + r.width * 0.5f, r.y + r.height * 0.5f}, radius, start, start + sweep,
+                        std::max(12, int(64 * amount)));
+        list_.PathStroke(col, 0, width);
+        return;
+    }
     if (image.fillMethod == FillMethod::Radial360 && amount < 1) {
         const std::vector<Vec2> fan = RadialFillFan(r, image.fillOrigin, image.fillClockwise, amount);
         if (fan.size() < 3) return;

@@ -74,6 +74,7 @@ void RegisterUiTypes() {
         .Field("fillAmount", &UiImage::fillAmount)
         .Field("fillMethod", &UiImage::fillMethod)
         .Field("fillOrigin", &UiImage::fillOrigin)
+        .Field("ringWidth", &UiImage::ringWidth)
         .Field("fillClockwise", &UiImage::fillClockwise)
         .Field("cornerRadius", &UiImage::cornerRadius);
 

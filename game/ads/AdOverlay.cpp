@@ -178,6 +178,7 @@ AdOverlay::Shown AdOverlay::Build(const AdView& v) {
         panel->AddComponent<ModalPanel>();
     } else {
         Button* body = panel->AddComponent<Button>();
+        body->navigable = false;  // a player tabbing through a panel never lands on an ad
         body->onClick.AddListener([id] { AdScreen::Get().PressAd(id); });
     }
 

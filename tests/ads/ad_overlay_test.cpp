@@ -156,6 +156,7 @@ TEST_F(AdOverlayTest, TheSmallBannerIsDrawnAtItsPosition) {
     GameObject* panel = overlay->ViewObject(view.id);
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->GetComponent<UiRect>()->ScreenRectangle(), (ScreenRect{1280, 0, 320, 50}));
+    EXPECT_FALSE(panel->GetComponent<Button>()->navigable) << "tabbing through a panel never lands on an ad";
     rig.manager->ShowSmallBanner("center");
     Frames(1);
     EXPECT_EQ(panel->GetComponent<UiRect>()->ScreenRectangle(), (ScreenRect{640, 0, 320, 50}));

@@ -166,6 +166,12 @@ TEST_F(Mission, VictoryRewardStopsAtTheLargestBalance) {
     EXPECT_EQ(Prefs(CustomPrefs::game_Coins), 2147483647);
 }
 
+TEST(RewardBreakdown, ShowsHowTheRewardWasMadeUp) {
+    EXPECT_EQ(GameManager::RewardBreakdown(0), "500 for the mission, no headshots");
+    EXPECT_EQ(GameManager::RewardBreakdown(1), "500 + 1 headshot \u00D7 100 = 600");
+    EXPECT_EQ(GameManager::RewardBreakdown(2), "500 + 2 headshots \u00D7 100 = 700");
+}
+
 TEST_F(Mission, ASecondVictoryShowsThePanelsButPaysNothing) {
     SetPrefs(CustomPrefs::active_Level, 2);
     SetPrefs(CustomPrefs::unlock_Level, 2);
