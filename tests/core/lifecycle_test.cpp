@@ -11,9 +11,11 @@ namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 
 struct LifecycleTest : ::testing::Test {
+    // Before the runtime: members go in reverse order, and the runtime's objects write their
+    // last lines (OnDisable, OnDestroy) into the journal as they go.
+    Journal journal;
     Runtime runtime;
     World& world = runtime.GetWorld();
-    Journal journal;
 };
 }  // namespace
 
