@@ -8,6 +8,7 @@ packages=(
   libglm-dev libfmt-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
   libgl-dev libglew-dev libgl1-mesa-dri libstb-dev fonts-dejavu-core
   xvfb xauth imagemagick
+  clang libclang-rt-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -186,14 +186,8 @@ Task RemoteConfigClient::FetchAsync(double minimumIntervalSeconds) {
             outcome->error = r.error;
             return TaskResult::Failure(r.error);
         }
-        Json j;
-        std::string why;
-        if (!JsonText::Parse(r.body, j, why, kMaxDepth) || !j.is_object()) {
-            outcome->error = "the answer is not a JSON object" + (why.empty() ? "" : " (" + why + ")");
-            return TaskResult::Failure(outcome->error);
-        }
+        if (!ReadAnswer(r.body, outcome->values, outcome->error)) return TaskResult::Failure(outcome->error);
         outcome->ok = true;
-        outcome->values = std::move(j);
         return TaskResult::Success();
     });
 
@@ -217,6 +211,16 @@ Task RemoteConfigClient::FetchAsync(double minimumIntervalSeconds) {
         WriteCacheInBackground({url, impl->fetchTime, outcome->values});
         return r;
     });
+}
+
+bool RemoteConfigClient::ReadAnswer(std::string_view body, Json& values, std::string& error) {
+    std::string why;
+    if (!JsonText::Parse(body, values, why, kMaxDepth) || !values.is_object()) {
+        error = "the answer is not a JSON object" + (why.empty() ? "" : " (" + why + ")");
+        values = Json::object();
+        return false;
+    }
+    return true;
 }
 
 Task RemoteConfigClient::ActivateAsync() {

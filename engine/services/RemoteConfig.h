@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/services/Task.h"
 
@@ -74,6 +75,10 @@ public:
     Task ActivateAsync();
 
     RemoteConfigValue GetValue(const std::string& key) const;
+
+    /// The values of a server's answer (the body of a 200): a JSON object nested at most
+    /// kMaxDepth levels. False with why otherwise. Safe on any bytes; runs on any thread.
+    static bool ReadAnswer(std::string_view body, nlohmann::json& values, std::string& error);
 
     FetchStatus LastFetchStatus() const;
     std::string LastFetchError() const;
