@@ -58,6 +58,7 @@ void ReportFps(benchmark::State& state) {
     const FrameStats& s = RenderSystem::Current()->LastFrameStats();
     state.counters["drawn"] = s.instances;
     state.counters["batches"] = s.batches;
+    state.counters["skinned"] = s.skinned;  // people: one draw per material of each one seen
 }
 
 /// The ceiling: the window cleared and swapped, nothing else.
