@@ -154,10 +154,10 @@ def trousers(d):
         x = 0.097 * s
         rings = [(0.9, x, 0, 0.085, 0.085), (0.8, x, 0.005, 0.08, 0.082), (0.66, x, 0.005, 0.07, 0.072),
                  (0.54, x, 0, 0.058, 0.06), (0.47, x, 0, 0.056, 0.058), (0.36, x, -0.008, 0.053, 0.056),
-                 (0.22, x, -0.004, 0.045, 0.047), (0.11, x, 0, 0.044, 0.045)]
+                 (0.22, x, -0.004, 0.045, 0.047), (0.075, x, 0.01, 0.044, 0.046)]
         if d is FAR:
             rings = [rings[0], rings[2], rings[4], rings[6], rings[7]]
-        m.add(M.lathe(rings, d["limb"], leg_weights(side), bottom_pole=(x, 0.09, 0)))
+        m.add(M.lathe(rings, d["limb"], leg_weights(side), bottom_pole=(x, 0.06, 0.01)))
     return m
 
 
@@ -168,7 +168,7 @@ def belt(d):
 def shoes(d):
     m = M.Mesh()
     for side, s in SIDES:
-        shoe = M.ellipsoid((0.1 * s, 0.042, 0.055), (0.05, 0.044, 0.125), d["small"], d["small_rings"],
+        shoe = M.ellipsoid((0.1 * s, 0.046, 0.05), (0.052, 0.05, 0.125), d["small"], d["small_rings"],
                            M.one(side + "Foot"))
         # A flat sole.
         shoe.vertices = [(x, max(y, 0.003), z) for x, y, z in shoe.vertices]
@@ -183,11 +183,14 @@ def cap_of_head(centre, radii, d, bottom=0.55):
 
 
 def hair(d):
-    return cap_of_head((0, 1.676, -0.012), (0.106, 0.1, 0.121), d, 0.58)
+    m = cap_of_head((0, 1.664, -0.006), (0.106, 0.124, 0.126), d, 0.56)
+    # A hairline: over the forehead the hair stops high, at the back it comes down to the neck.
+    m.vertices = [(x, max(y, 1.712) if z > 0.04 else y, z) for x, y, z in m.vertices]
+    return m
 
 
 def beanie(d):
-    return cap_of_head((0, 1.684, -0.006), (0.112, 0.112, 0.124), d, 0.55)
+    return cap_of_head((0, 1.684, -0.004), (0.115, 0.116, 0.13), d, 0.55)
 
 
 def cap(d):
