@@ -206,8 +206,9 @@ AdOverlay::Shown AdOverlay::Build(const AdView& v) {
         const float size = std::max(10.0f, H * 0.36f);
         Label(*panel, "Headline", {H * 0.25f, 0, W * 0.6f, H}, v.creative.headline, size, kAccent,
               TextAlignment::MiddleLeft, true);
-        Label(*panel, "CallToAction", {W * 0.55f, 0, W * 0.4f - H * 0.25f, H}, v.creative.callToAction, size * 0.8f,
-              kInk, TextAlignment::MiddleRight);
+        // Its promotion opens nothing, so it offers nothing to press: only the "Ad" mark.
+        Label(*panel, "Badge", {W * 0.55f, 0, W * 0.4f - H * 0.25f, H}, v.testAd ? "Test Ad" : "Ad", size * 0.7f,
+              kMuted, TextAlignment::MiddleRight);
     }
     if (!v.closeButton.Empty()) {
         const AdRect r{v.closeButton.x - v.rect.x, v.closeButton.y - v.rect.y, v.closeButton.width,
