@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/store/Store.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
@@ -19,7 +20,7 @@ const Color kInk{0.93f, 0.94f, 0.96f, 1};
 
 /// A strip anchored to the top or bottom edge of the screen, with its label; hidden.
 GameObject* Strip(GameObject& parent, const std::string& name, bool top, float height, const Color& ink,
-                  Ref<Text>& label) {
+                  bool closes, Ref<Text>& label) {
     World& world = parent.GetWorld();
     GameObject* strip = world.CreateObject(name, &parent.transform());
     UiRect* rect = strip->AddComponent<UiRect>();
@@ -29,7 +30,12 @@ GameObject* Strip(GameObject& parent, const std::string& name, bool top, float h
     rect->sizeDelta = {0, height};
     UiImage* back = strip->AddComponent<UiImage>();
     back->color = kBackground;
-    back->raycastTarget = false;  // never in the way of the game's own buttons
+    // The persistent notice never stands in the way of the game's own buttons; the one-time
+    // notice is closed by a click on it.
+    back->raycastTarget = closes;
+    if (closes) strip->AddComponent<Button>()->onClick.AddListener([strip = ObjectHandle(strip)] {
+        if (GameObject* s = strip.Get()) s->SetActive(false);
+    });
 
     GameObject* textObject = world.CreateObject("Text", &strip->transform());
     UiRect* textRect = textObject->AddComponent<UiRect>();
@@ -59,8 +65,8 @@ void StoreNotice::Awake() {
     gameObject().DontDestroyOnLoad();
     Canvas* canvas = gameObject().AddComponent<Canvas>();
     canvas->sortOrder = kSortOrder;
-    damaged_ = Strip(gameObject(), "Damaged", true, 84, kWarning, damagedText_);
-    unsaved_ = Strip(gameObject(), "Unsaved", false, 56, kWarning, unsavedText_);
+    damaged_ = Strip(gameObject(), "Damaged", true, 96, kWarning, true, damagedText_);
+    unsaved_ = Strip(gameObject(), "Unsaved", false, 56, kWarning, false, unsavedText_);
 }
 
 void StoreNotice::LateUpdate() {
@@ -70,9 +76,10 @@ void StoreNotice::LateUpdate() {
         damagedUntil_ = now + kDamagedSeconds;
         if (Text* t = damagedText_.Get())
             t->text = "Your saved progress could not be read, so the game starts afresh. The old file was kept as " +
-                      store_->DamagedCopy().string();
+                      store_->DamagedCopy().string() + "  (click to close)";
+        if (GameObject* d = damaged_.Get()) d->SetActive(true);
     }
-    if (GameObject* d = damaged_.Get()) d->SetActive(damagedUntil_ >= 0 && now < damagedUntil_);
+    if (GameObject* d = damaged_.Get(); d && d->ActiveSelf() && now >= damagedUntil_) d->SetActive(false);
 
     const std::string problem = store_->WriteProblem();
     const bool show = !problem.empty() && (!store_->Persistent() || store_->FailedCommits() >= kFailuresBeforeNotice);

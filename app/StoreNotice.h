@@ -1,7 +1,8 @@
 #pragma once
 // Tells the player about the settings store where they can see it, over every other canvas:
-// once, for a while, that a damaged store was set aside and where it was kept; and for as long
-// as it lasts, that progress cannot be saved, with the reason. Lives for the whole run.
+// once, that a damaged store was set aside and where it was kept (until clicked, or for a
+// minute: long enough to outlast the splash into the profile dialog); and for as long as it
+// lasts, that progress cannot be saved, with the reason. Lives for the whole run.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -17,8 +18,8 @@ namespace vantage::app {
 class StoreNotice : public Component {
 public:
     static constexpr int kSortOrder = 31000;  // above the ads' overlay
-    /// Real seconds the notice about a damaged store stays up.
-    static constexpr double kDamagedSeconds = 12.0;
+    /// Real seconds the notice about a damaged store stays up unless clicked away.
+    static constexpr double kDamagedSeconds = 60.0;
     /// Failed commits in a row before the player is told (a moment's lock is not worth it).
     static constexpr int kFailuresBeforeNotice = 30;
 

@@ -44,7 +44,7 @@ GameObject* OffscreenIndicatorHud::Arrow(size_t index) {
 
 void OffscreenIndicatorHud::Refresh() {
     Camera* camera = Camera::Main();
-    const Vec2 screen(float(Screen::Width()), float(Screen::Height()));
+    const Vec2 screen{float(Screen::Width()), float(Screen::Height())};
     const Canvas* canvas = GetComponentInParent<Canvas>();
     const float scale = canvas ? canvas->ScaleFor(screen.x, screen.y) : 1.0f;
     const World& world = gameObject().GetWorld();
