@@ -143,6 +143,33 @@ void AddInputSteps(ScriptRunner& r) {
         g.Step();
         return {};
     }});
+    // A press that stays down, for drags and held presses; each advances one frame.
+    r.AddCommand("mouse-down", {2, 2, "mouse-down X Y", [=](Game& g, const ScriptStep& s) -> Outcome {
+        Vec2 at;
+        if (!position(s, at)) return {Outcome::BadStep, "not a position"};
+        if (ScriptedInput* in = scripted()) in->PressMouse(0, at);
+        g.Step();
+        return {};
+    }});
+    r.AddCommand("mouse-up", {2, 2, "mouse-up X Y", [=](Game& g, const ScriptStep& s) -> Outcome {
+        Vec2 at;
+        if (!position(s, at)) return {Outcome::BadStep, "not a position"};
+        if (ScriptedInput* in = scripted()) in->ReleaseMouse(0, at);
+        g.Step();
+        return {};
+    }});
+    r.AddCommand("drag", {3, 3, "drag DX DY FRAMES", [=](Game& g, const ScriptStep& s) -> Outcome {
+        Vec2 step;
+        int frames;
+        if (!position(s, step)) return {Outcome::BadStep, "not a motion"};
+        if (!count(s.args[2], frames)) return {Outcome::BadStep, "not a frame count"};
+        ScriptedInput* in = scripted();
+        for (int i = 0; i < frames; ++i) {
+            if (in) in->MoveMouse(Input::MousePosition() + step);
+            g.Step();
+        }
+        return {};
+    }});
 }
 
 }  // namespace vantage::app

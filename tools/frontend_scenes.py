@@ -1,14 +1,17 @@
 #!/usr/bin/env python3
 """Writes the front end's content: the chapters record, one shop record per weapon of
 assets/weapons.json, the 20 level records (only those not there yet: the mission scene shares
-them), and the scenes "Splash" and "MainMenu" laid out for 1920x1080. The splash also carries
+them), and the scenes "Splash" and "MainMenu" laid out for 1920x1080 (the menu's garage button
+opens "Showroom", which tools/showroom_scene.py writes). The splash also carries
 the objects of assets/scenes/Services.json (remote configuration, ad orchestrator), which must
 exist before the menu starts and survive scene loads.
 
-    python3 tools/frontend_scenes.py
+    python3 tools/frontend_scenes.py          # writes into assets/
+    python3 tools/frontend_scenes.py --check  # exit 1 when a committed output is out of date
 """
 import json
 import os
+import sys
 
 ASSETS = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets"))
 
@@ -186,12 +189,19 @@ def derived_stats(w, all_weapons):
     )
 
 
+OUTPUT = {}  # assets path -> text, written (or compared with --check) at the end
+
+
 def write_json(rel, data):
-    path = os.path.join(ASSETS, rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w") as f:
-        json.dump(data, f, indent=1)
-        f.write("\n")
+    OUTPUT[rel] = json.dumps(data, indent=1) + "\n"
+
+
+def read_asset(rel):
+    try:
+        with open(os.path.join(ASSETS, rel)) as f:
+            return f.read()
+    except OSError:
+        return None
 
 
 def write_records():
@@ -314,20 +324,23 @@ def main_menu_scene(kit, gun_records, level_records):
     coins = money_box("Coins", main, "ui/icons/coin.png", (1, 1), (-40, -40))
     cash = money_box("Cash", main, "ui/icons/cash.png", (1, 1), (-320, -40))
 
-    play = button("PlayButton", main, "PLAY", [call("OnClickPlay")], pos=(0, 80), size=(540, 130), color=GREEN, font=60)
-    weapons_button = button("WeaponsButton", main, "WEAPONS", [call("OnClickWeaponSelection")], pos=(0, -60))
-    settings_button = button("SettingsButton", main, "SETTINGS", [call("OnClick_Setting")], pos=(0, -175))
-    button("QuitButton", main, "QUIT", [call("OnClick_Quit")], pos=(0, -290), color=RED)
+    play = button("PlayButton", main, "PLAY", [call("OnClickPlay")], pos=(0, 110), size=(540, 130), color=GREEN, font=60)
+    weapons_button = button("WeaponsButton", main, "WEAPONS", [call("OnClickWeaponSelection")], pos=(0, -30), size=(440, 90))
+    garage = button("GarageButton", main, "GARAGE", [call("Open", obj=main.path + "/GarageButton", component="SceneLink")],
+                    pos=(0, -135), size=(440, 90))
+    garage.add("SceneLink", sceneName="Showroom")
+    settings_button = button("SettingsButton", main, "SETTINGS", [call("OnClick_Setting")], pos=(0, -240), size=(440, 90))
+    button("QuitButton", main, "QUIT", [call("OnClick_Quit")], pos=(0, -345), size=(440, 90), color=RED)
     links = ui("Links", main, (0.5, 0), (0, 70), (1500, 80))
     for i, (name, text, op) in enumerate([("RateUs", "RATE US", "OnClickRateUS"), ("MoreGames", "MORE GAMES", "OnClickMoreByUs"),
                                           ("Privacy", "PRIVACY POLICY", "OnClickPrivacyPolicy"), ("Website", "OUR WEBSITE", "OpenLink")]):
         button(name, links, text, [call(op)], pos=(-555 + i * 370, 0), size=(340, 72), color=GREY, font=28)
     hints = []
-    hint = ui("PlayHint", main, (0.5, 0.5), (520, 80), (440, 110))
+    hint = ui("PlayHint", main, (0.5, 0.5), (520, 110), (440, 110))
     image(hint, [0.95, 0.64, 0.23, 0.95], cornerRadius=20)
     label("Text", hint, "Start here: pick a mode and play your first mission", 28, box=(410, 100), color=INK, bold=True)
     hints.append(hint)
-    hint = ui("WeaponsHint", main, (0.5, 0.5), (-520, -60), (440, 110))
+    hint = ui("WeaponsHint", main, (0.5, 0.5), (-520, -30), (440, 110))
     image(hint, [0.95, 0.64, 0.23, 0.95], cornerRadius=20)
     label("Text", hint, "Spend the coins you win on better rifles", 28, box=(410, 100), color=INK, bold=True)
     hints.append(hint)
@@ -545,12 +558,25 @@ def main_menu_scene(kit, gun_records, level_records):
     return {"objects": [r.json() for r in roots]}
 
 
-def main():
+def main(check_only):
     kit, gun_records, level_records = write_records()
     write_json("scenes/Splash.json", splash_scene())
     write_json("scenes/MainMenu.json", main_menu_scene(kit, gun_records, level_records))
+    differ = [rel for rel, text in sorted(OUTPUT.items()) if read_asset(rel) != text]
+    if check_only:
+        for rel in differ:
+            print("out of date: assets/" + rel, file=sys.stderr)
+        if differ:
+            sys.exit("%d front-end files are out of date: run tools/frontend_scenes.py" % len(differ))
+        print("every front-end file is up to date (%d files)" % len(OUTPUT))
+        return
+    for rel in differ:
+        path = os.path.join(ASSETS, rel)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w") as f:
+            f.write(OUTPUT[rel])
     print("wrote the chapters record, %d shop records, the level records, Splash and MainMenu" % len(gun_records))
 
 
 if __name__ == "__main__":
-    main()
+    main("--check" in sys.argv[1:])

@@ -1,6 +1,6 @@
-// The scene contracts of the splash and the main menu that only content can keep: the menu's
-// operations index their arrays without tests, and a splash without a positive speed never
-// leaves.
+// The scene contracts of the splash, the main menu and the showroom that only content can keep:
+// the menu's operations index their arrays without tests, a splash without a positive speed never
+// leaves, and a showroom needs cars to cycle through and the buttons it hides.
 #include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
@@ -152,6 +152,17 @@ void CheckQualityMarkers(const ContentChecks::Report& report) {
     if (markers != levels) report(fmt::format("MainMenu: {} quality markers for {} quality levels", markers, levels));
 }
 
+void CheckShowroom(const ContentChecks::Report& report) {
+    Json scene;
+    const Json* showroom = SceneComponent("Showroom", "CarsMenu", scene, report);
+    if (!showroom) return;
+    if (const size_t cars = ArraySize(*showroom, "Cars"); cars < 3)
+        report(fmt::format("Showroom: {} cars, expected at least 3", cars));
+    const auto buttons = showroom->find("Buttons");
+    if (buttons == showroom->end() || !buttons->is_string() || buttons->get<std::string>().empty())
+        report("Showroom: CarsMenu has no Buttons holder");
+}
+
 }  // namespace
 
 void RegisterFrontendContentChecks() {
@@ -160,4 +171,5 @@ void RegisterFrontendContentChecks() {
     ContentChecks::Register("frontend.splash", CheckSplash);
     ContentChecks::Register("frontend.weapons", CheckWeapons);
     ContentChecks::Register("frontend.quality", CheckQualityMarkers);
+    ContentChecks::Register("frontend.showroom", CheckShowroom);
 }

@@ -2,9 +2,13 @@
 
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Invocables.h"
+#include "game/frontend/CarCaption.h"
+#include "game/frontend/CarsMenu.h"
 #include "game/frontend/Menu_Manager.h"
 #include "game/frontend/PanelCloser.h"
+#include "game/frontend/SceneLink.h"
 #include "game/frontend/SplashManager.h"
+#include "game/frontend/Turntable.h"
 
 using namespace vantage;
 
@@ -149,6 +153,20 @@ void RegisterFrontendTypes() {
 
     r.Add<PanelCloser>("PanelCloser");
     Invocables::Register<PanelCloser>("PanelCloser", "Close", &PanelCloser::Close);
+
+    r.Add<CarsMenu>("CarsMenu")
+        .Field("Buttons", &CarsMenu::Buttons)
+        .Field("Cars", &CarsMenu::Cars)
+        .Field("currentCar", &CarsMenu::currentCar);
+    Invocables::Register<CarsMenu>("CarsMenu", "NextCar", &CarsMenu::NextCar);
+    Invocables::Register<CarsMenu>("CarsMenu", "PreviousCar", &CarsMenu::PreviousCar);
+    r.Add<CarCaption>("CarCaption").Field("menu", &CarCaption::menu).Field("label", &CarCaption::label);
+    r.Add<Turntable>("Turntable")
+        .Field("degreesPerSecond", &Turntable::degreesPerSecond)
+        .Field("degreesPerPixel", &Turntable::degreesPerPixel)
+        .Field("idleDelay", &Turntable::idleDelay);
+    r.Add<SceneLink>("SceneLink").Field("sceneName", &SceneLink::sceneName).Field("leaveOnEscape", &SceneLink::leaveOnEscape);
+    Invocables::Register<SceneLink>("SceneLink", "Open", &SceneLink::Open);
 
     RegisterFrontendContentChecks();
 }
