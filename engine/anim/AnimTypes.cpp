@@ -12,6 +12,7 @@
 #include "engine/anim/UiTween.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Invocables.h"
+#include "engine/ui/UiEventCodec.h"
 
 namespace vantage {
 
@@ -59,7 +60,10 @@ void RegisterAnimTypes() {
         .Field("loop", &TweenPath::loop)
         .Field("pingPong", &TweenPath::pingPong)
         .Field("faceDirection", &TweenPath::faceDirection)
-        .Field("playOnStart", &TweenPath::playOnStart);
+        .Field("playOnStart", &TweenPath::playOnStart)
+        .Field("jumpToFirst", &TweenPath::jumpToFirst)
+        .Field("startPoint", &TweenPath::startPoint)
+        .Field("onLoop", &TweenPath::onLoop);
     r.Add<UiTween>("UiTween")
         .Field("target", &UiTween::target)
         .Field("animatePosition", &UiTween::animatePosition)

@@ -23,7 +23,7 @@ void TweenPath::Play() {
     playing_ = true;
     paused_ = false;
     finished_ = false;
-    index_ = 0;
+    index_ = startPoint;
     direction_ = 1;
 }
 
@@ -61,6 +61,13 @@ void TweenPath::Update() {
                 }
             } else if (loop) {
                 next = 0;
+                if (jumpToFirst && n > 1) {
+                    t.SetPosition(pts[0]);
+                    next = 1;
+                    budget = 0;  // this frame's distance ends at the exit
+                }
+                onLoop.Invoke();
+                if (!playing_ || paused_) return;  // a handler may stop it
             } else {
                 finished_ = true;
                 return;

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/ui/UiEvent.h"
 
 namespace vantage {
 
@@ -23,6 +24,13 @@ public:
     /// Face the way it moves (turning about the up axis only).
     bool faceDirection = true;
     bool playOnStart = true;
+    /// With loop: after the last point the object is put at the first point at once instead of
+    /// travelling back to it (traffic that leaves the map and comes in again at its entry).
+    bool jumpToFirst = false;
+    /// The point it heads for first when it plays (an object set down part-way along its path).
+    int startPoint = 0;
+    /// Each time a loop starts over from its first point (bound in scene files).
+    UiEvent<> onLoop;
 
     /// Starts from the object's position towards the first point.
     void Play();

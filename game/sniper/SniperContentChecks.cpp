@@ -1,5 +1,6 @@
 #include "game/sniper/SniperContentChecks.h"
 
+#include <algorithm>
 #include <cctype>
 #include <fmt/format.h>
 #include <set>
@@ -18,6 +19,7 @@
 #include "game/shared/LayoutCensus.h"
 #include "game/shared/LevelData.h"
 #include "game/sniper/PlayerWeaponHooks.h"
+#include "game/sniper/SantaHandler.h"
 
 using namespace vantage;
 using Report = ContentChecks::Report;
@@ -161,6 +163,23 @@ void CheckBodyPartLayers(const World& world, const Report& report) {
     }
 }
 
+// A Santa a shot can bring down: hit boxes on its layer that name it as their owner, and none on
+// that layer without an owner (a hit there would do nothing).
+void CheckSanta(const World& world, const Report& report) {
+    for (const SantaHandler* santa : world.FindObjectsOfType<SantaHandler>(true)) {
+        const auto boxes = santa->gameObject().GetComponentsInChildren<BodyPartHitbox>(true);
+        const bool owned = std::any_of(boxes.begin(), boxes.end(), [&](const BodyPartHitbox* b) {
+            return b->gameObject().Layer() == shot_layers::kSanta && b->santa.Get() == &santa->gameObject();
+        });
+        if (!owned)
+            report(fmt::format("Santa \"{}\" has no body part on layer {} that names it", santa->gameObject().Path(),
+                               shot_layers::kSanta));
+        for (const BodyPartHitbox* b : boxes)
+            if (b->gameObject().Layer() == shot_layers::kSanta && !b->santa)
+                report(fmt::format("body part \"{}\" of Santa has no owner", b->gameObject().Path()));
+    }
+}
+
 }  // namespace
 
 LayoutCensus Census(const GameObject& root) {
@@ -188,6 +207,7 @@ void CheckMission(const World& world, const Report& report) {
     const size_t levels = std::min(mission.level_Data.size(), mission.Level_Holder.size());
     for (size_t i = 0; i < levels; ++i) CheckLevel(int(i) + 1, mission, report);
     CheckBodyPartLayers(world, report);
+    CheckSanta(world, report);
 }
 
 void CheckScene(const std::string& sceneName, const Report& report) {

@@ -55,6 +55,34 @@ TEST_F(TweenTest, PathLoopsAndTurnsRound) {
     }
 }
 
+TEST_F(TweenTest, ALoopThatJumpsToItsFirstPointStartsOverThereAndSaysSo) {
+    // Set down half-way, heading for the exit first: 2 units to the exit, then in at the entry.
+    TweenPath* t = Walker(world, {{0, 0, -4}, {0, 0, 4}}, 1);
+    t->transform().SetPosition(Vec3(0, 0, 2));
+    t->loop = true;
+    t->jumpToFirst = true;
+    t->startPoint = 1;
+    int loops = 0;
+    t->onLoop.AddListener([&] { ++loops; });
+    Seconds(1.5f);
+    EXPECT_NEAR(t->transform().Position().z, 3.5f, 1e-3f);
+    EXPECT_EQ(loops, 0);
+    Seconds(1.0f);  // the exit is passed: put at the entry, never travelling back across
+    EXPECT_EQ(loops, 1);
+    EXPECT_LT(t->transform().Position().z, -3.0f);
+    EXPECT_EQ(t->TargetIndex(), 1);
+    Seconds(8.0f);  // one whole pass of 8 units more
+    EXPECT_EQ(loops, 2);
+    // Without the jump the loop travels back to its first point and starts over there.
+    TweenPath* back = Walker(world, {{0, 0, 0}, {0, 0, 2}}, 1);
+    back->loop = true;
+    int backLoops = 0;
+    back->onLoop.AddListener([&] { ++backLoops; });
+    Seconds(2.5f);
+    EXPECT_EQ(backLoops, 1);
+    EXPECT_NEAR(back->transform().Position().z, 1.5f, 1e-3f);
+}
+
 TEST_F(TweenTest, TimeScaleZeroHoldsThePath) {
     TweenPath* t = Walker(world, {{0, 0, 10}}, 1);
     Time::SetTimeScale(0);

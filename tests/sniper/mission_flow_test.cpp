@@ -25,6 +25,7 @@
 #include "game/sniper/EnemyBehaviour.h"
 #include "game/sniper/EnemyTypes.h"
 #include "game/sniper/PlayerWeaponHooks.h"
+#include "game/sniper/SantaHandler.h"
 #include "game/sniper/SniperContentChecks.h"
 #include "game/sniper/SniperTypes.h"
 #include "game/tools/ToolTypes.h"
@@ -91,6 +92,14 @@ struct WholeMission : MissionFixture {
     }
 
     GameObject* Find(const std::string& path) { return world().FindByPath(path); }
+    /// A Santa whose only body part on its layer names no owner.
+    void UnownedSanta() {
+        GameObject* santa = world().CreateObject("Santa");
+        santa->AddComponent<SantaHandler>();
+        GameObject* body = world().CreateObject("Body", &santa->transform());
+        body->SetLayer(22);
+        body->AddComponent<BodyPartHitbox>();
+    }
     template <typename T>
     T* On(const std::string& path) {
         GameObject* o = Find(path);
@@ -209,6 +218,8 @@ TEST_F(WholeMission, ContentFaultsAreNamed) {
              e->path = {};
          },
          "level 1: \"Level1/EnemyB\" escapes when alerted but has no path"},
+        {"santa without owner", [&] { UnownedSanta(); }, "body part \"Santa/Body\" of Santa has no owner"},
+        {"santa a shot cannot fell", [&] { UnownedSanta(); }, "Santa \"Santa\" has no body part on layer 22"},
     };
     for (const Case& c : cases) {
         world().Clear();

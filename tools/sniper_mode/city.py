@@ -7,6 +7,7 @@ Axes: +X east, +Z north, +Y up; road surfaces at y = 0, sidewalks and plazas at 
 import math
 import random
 
+import cars
 from scene import Obj, box, rnd
 
 STREETS = [-60, 0, 60]          # avenue centres (x) and street centres (z)
@@ -17,6 +18,9 @@ PLATE_HALF = 25                 # half the width of a block's sidewalk plate
 CITY_EDGE = 115                 # outer edge of the plates
 APRON_NORTH = 146               # the quay's edge; water beyond
 WATER_Y = -1.2
+TUNNEL_DEPTH = 10               # the tunnels where traffic leaves and enters the city
+HEARING = 80                    # traffic cars are heard within this many units (towers included)
+TRAFFIC_KINDS = ["sedan", "taxi", "hatchback", "van", "sedan", "pickup", "hatchback", "sedan"]
 
 
 def district(bx, bz):
@@ -60,7 +64,7 @@ class City:
         self.screens = []    # boxes that hide a target without stopping a shot (tree crowns)
         self.plates = []     # (xmin, xmax, zmin, zmax, top) raised surfaces
         self.buildings = {}
-        self.routes = []     # traffic loops: lists of world points
+        self.routes = []     # traffic routes: [entry, exit] world points
         self.parapets = set()
 
     # ---- bookkeeping --------------------------------------------------------------------------
@@ -360,33 +364,44 @@ class City:
         return self.rng.choice([[0.7, 0.1, 0.1], [0.9, 0.9, 0.9], [0.1, 0.1, 0.12], [0.15, 0.3, 0.6], [0.5, 0.5, 0.52],
                                 [0.75, 0.6, 0.15], [0.2, 0.42, 0.28]])
 
-    def car(self, parent, name, pos, yaw, paint, moving=False):
-        c = Obj(name, parent, pos=pos, rot=[0, yaw, 0])
-        body = box("Body", c, [0, 0.65, 0], [1.9, 0.8, 4.3], paint)
-        box("Cabin", c, [0, 1.3, -0.2], [1.7, 0.6, 2.3], [0.2, 0.24, 0.3])
-        # Wheels as blocks: from a roof they read as wheels, at a fraction of a cylinder's vertices.
-        box("WheelsF", c, [0, 0.33, 1.35], [2.0, 0.62, 0.62], [0.08, 0.08, 0.08], shadows=False)
-        box("WheelsR", c, [0, 0.33, -1.35], [2.0, 0.62, 0.62], [0.08, 0.08, 0.08], shadows=False)
-        return c, body
+    def car(self, parent, name, pos, yaw, paint, kind="sedan"):
+        return cars.car(parent, name, pos, yaw, paint, kind)
 
     def traffic(self):
-        """Cars going round blocks on the right-hand lanes, heard when they pass the player."""
+        """Cars crossing the city east and west on the right-hand lanes of its three streets, from a
+        tunnel beyond one edge to a tunnel beyond the other; a car that leaves by its exit comes in
+        again at its entry in a new colour. They are heard by the player within HEARING units."""
         t = Obj("Traffic", self.root)
         lane = 2.4
-        blocks = [(-60, 0, -60, 0), (0, 60, -60, 0), (-60, 0, 0, 60), (0, 60, 0, 60)]
+        far = CITY_EDGE + TUNNEL_DEPTH + 4  # inside the tunnel, out of sight
+        for c in STREETS:
+            for side in (-1, 1):
+                self.tunnel(t, "Tunnel%s%d" % ("W" if side < 0 else "E", STREETS.index(c)), side, c)
         k = 0
-        for b, (x0, x1, z0, z1) in enumerate(blocks):
-            # Anticlockwise seen from above, on the right-hand lanes: neighbouring loops run their
-            # shared road in opposite directions, so no two cars share a lane.
-            corners = [[x1 + lane, 0, z0 - lane], [x1 + lane, 0, z1 + lane], [x0 - lane, 0, z1 + lane],
-                       [x0 - lane, 0, z0 - lane]]
-            for n in range(2):
-                start = (b + 2 * n) % 4
-                pts = corners[start:] + corners[:start]
-                begin = [(a + c) / 2 for a, c in zip(pts[-1], pts[0])]
-                car, body = self.car(t, "Car%d" % k, begin, 0, self.paint())
-                car.add("TweenPath", points=pts, speed=8 + b, loop=True, faceDirection=True)
-                car.add("TrafficCar", carBody=body.path, Distance=35)
-                car.add("AudioSource", clip="car_engine", loop=True, playOnAwake=False, spatialBlend=1, minDistance=6,
-                        maxDistance=60, volume=0.5)
-                k += 1
+        for j, c in enumerate(STREETS):
+            for heading in (1, -1):  # east on the southern lane, west on the northern one
+                z = c - lane * heading
+                route = [[-far * heading, 0, z], [far * heading, 0, z]]
+                self.routes.append(route)
+                for n in range(2 if c == 0 else 1):
+                    # Set down part-way along, heading for the exit first.
+                    along = (0.15 + 0.4 * n + 0.25 * j) % 1.0
+                    begin = [route[0][0] + (route[1][0] - route[0][0]) * along, 0, z]
+                    name = "Car%d" % k
+                    car, body = self.car(t, name, begin, 90 * heading, self.paint(), kind=TRAFFIC_KINDS[k % len(TRAFFIC_KINDS)])
+                    car.add("TweenPath", points=route, speed=8 + (k % 4), loop=True, jumpToFirst=True, startPoint=1,
+                            faceDirection=True, onLoop=[{"object": car.path, "component": "TrafficCar",
+                                                         "method": "ChangeCarMaterial"}])
+                    car.add("TrafficCar", carBody=body.path, Distance=HEARING)
+                    car.add("AudioSource", clip="car_engine", loop=True, playOnAwake=False, spatialBlend=1, minDistance=8,
+                            maxDistance=HEARING + 10, volume=0.5)
+                    k += 1
+
+    def tunnel(self, parent, name, side, z):
+        """A tunnel mouth facing the city where a street leaves it (side -1 west, +1 east)."""
+        face = side * (CITY_EDGE + 3.9)
+        x = face + side * TUNNEL_DEPTH / 2
+        box(name, parent, [x, 3.5, z], [TUNNEL_DEPTH, 7, 2 * ROAD_HALF + 4], [0.5, 0.49, 0.47], collider=True, tag="Stone")
+        self.solid([x, 3.5, z], [TUNNEL_DEPTH, 7, 2 * ROAD_HALF + 4], name)
+        box(name + "Mouth", parent, [face - side * 0.05, 2.6, z], [0.1, 5.2, 2 * ROAD_HALF], [0.03, 0.03, 0.035],
+            shadows=False)

@@ -9,8 +9,10 @@ templates, the city's pictures, and one script per level that wins it headless.
 
 Every level is checked as it is built: each target can be seen from the vantage point wherever
 it stands or walks, the kill target is one the level can meet, and some flight camera films
-every shot the level allows. A level that breaks one of these stops the generator."""
+every shot the level allows, and traffic passes within hearing of the vantage point. A level that
+breaks one of these stops the generator."""
 import json
+import math
 import os
 import sys
 
@@ -58,11 +60,24 @@ def route_length(route):
     return sum(distance(a, b) for a, b in zip(route, route[1:]))
 
 
-def check(levels):
+def nearest_traffic(city, eye):
+    """Closest approach of any traffic route to a point, world units."""
+    best = float("inf")
+    for a, b in city.routes:
+        d = [q - p for p, q in zip(a, b)]
+        t = sum((e - p) * k for e, p, k in zip(eye, a, d)) / max(1e-9, sum(k * k for k in d))
+        t = min(1.0, max(0.0, t))
+        best = min(best, math.dist(eye, [p + k * t for p, k in zip(a, d)]))
+    return best
+
+
+def check(levels, city):
     problems = []
     ranges = cinematic.flight_ranges()
     for lv in levels:
         problems += lv.check_sight()
+        if nearest_traffic(city, lv.eye) >= city_mod.HEARING:
+            problems.append("level %d: no traffic passes within %d units of the vantage point" % (lv.number, city_mod.HEARING))
         record, _ = lv.record()
         if not 0 < record["enemyCount"] <= len(lv.killables()):
             problems.append("level %d: enemyCount %d for %d enemies" % (lv.number, record["enemyCount"],
@@ -106,7 +121,7 @@ def main(check_only):
     vantage_roofs = [LEVELS[n][2] for n in LEVELS]
     city_root = city.build(vantage_roofs)
     levels = build_levels(city, parts)
-    problems = check(levels)
+    problems = check(levels, city)
     if problems:
         for p in problems:
             print(p, file=sys.stderr)

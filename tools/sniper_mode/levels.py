@@ -175,7 +175,7 @@ def level12(L):
 
 
 def level13(L):
-    # Drunk thugs stagger through the market among the shoppers.
+    # Drunk thugs stagger through the market among the shoppers; Santa works the crowd.
     L.enemy("E1", L.at(-36, -36), "drunkWalk", waypoint=True, alert=False, walk_speed=0.6,
             path=L.path("E1Walk", [L.at(-30, -40), L.at(-22, -38), L.at(-12, -44), L.at(-6, -54)]))
     L.enemy("E2", L.at(-12, -26), "drunkWalk", waypoint=True, alert=False, walk_speed=0.6,
@@ -194,6 +194,7 @@ def level13(L):
     L.civilian("C1", L.at(-27, -44.5), "idle", yaw=0)
     L.civilian("C2", L.at(-21, -25), "idle", yaw=180)
     L.civilian("C3", L.at(-8, -28), "walkwithPhone", yaw=180)
+    L.santa("Santa", L.at(-18, -34))  # handing out sweets among the stalls
 
 
 def level14(L):
