@@ -46,7 +46,7 @@ void ControlReader::ReadMouse(KitControls& c) {
     c.pointerLook = {d.x, -d.y};  // the screen's y points down
     c.fireButton = kitPress_[0];
     c.zoomButton = kitPress_[1];
-    c.zoomStep = Sign(Input::MouseScrollDelta().y);
+    c.wheel = Sign(Input::MouseScrollDelta().y);
 }
 
 KitControls ControlReader::Read() {

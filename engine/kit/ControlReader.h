@@ -1,7 +1,7 @@
 #pragma once
 // Reads the kit's controls from the devices, one frame at a time:
 //   mouse: motion looks while the cursor is locked; left button fires, right button zooms,
-//          the wheel steps the zoom level
+//          the wheel steps the zoom level in the scope and changes weapons outside it
 //   keys:  R reloads, 1..9 choose a weapon, Q and E the previous and next weapon
 //   touch: a finger that goes down outside every widget drags the view (the on-screen fire and
 //          zoom buttons are widgets and are read by the input controller)

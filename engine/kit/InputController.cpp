@@ -104,9 +104,12 @@ void InputController::Drive(const KitControls& c) {
     if (LookController* look = player->Look()) look->Turn(c, player->zoomed, Time::DeltaTime());
 
     WeaponInventory* inventory = player->Inventory();
+    // In the scope the wheel is the zoom level's; outside it, the weapon's.
+    const int wheelCycle = player->zoomed ? 0 : c.wheel;
     if (inventory) {
         if (c.selectWeapon > 0) inventory->SwitchTo(c.selectWeapon);
         if (c.cycleWeapon != 0) inventory->Cycle(c.cycleWeapon);
+        else if (wheelCycle != 0) inventory->Cycle(wheelCycle);
     }
     WeaponController* weapon = player->Weapon();
     if (!weapon) {
@@ -116,6 +119,7 @@ void InputController::Drive(const KitControls& c) {
     if (zoomHeld && !zoomWasHeld_) weapon->ToggleZoom();
     zoomWasHeld_ = zoomHeld;
     if (c.zoomStep != 0) weapon->StepZoomLevel(c.zoomStep);
+    if (c.wheel != 0 && wheelCycle == 0) weapon->StepZoomLevel(c.wheel);
     if (c.reload) weapon->Reload();
     if (fireHeld) weapon->PullTrigger();
 }

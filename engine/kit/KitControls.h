@@ -29,8 +29,11 @@ struct KitControls {
     int selectWeapon = 0;
     /// +1 next weapon, -1 previous, 0 none.
     int cycleWeapon = 0;
-    /// +1 next zoom level, -1 previous (the mouse wheel), 0 none.
+    /// +1 next zoom level, -1 previous (the d-pad), 0 none.
     int zoomStep = 0;
+    /// Mouse wheel this frame, +1 away from the player, -1 towards: in the scope it steps the
+    /// zoom level, outside it it changes to the next or previous weapon.
+    int wheel = 0;
 
     bool FireHeld() const { return fireButton || fireTrigger > kTriggerThreshold; }
     bool ZoomHeld() const { return zoomButton || zoomTrigger > kTriggerThreshold; }

@@ -78,6 +78,7 @@ void RegisterKitTypes() {
         .Field("headshotMarker", &ShotFeedbackHud::headshotMarker)
         .Field("markerSeconds", &ShotFeedbackHud::markerSeconds)
         .Field("ammoLabel", &ShotFeedbackHud::ammoLabel)
+        .Field("weaponLabel", &ShotFeedbackHud::weaponLabel)
         .Field("reloadRing", &ShotFeedbackHud::reloadRing);
     r.Add<DamageFeedbackHud>("DamageFeedbackHud")
         .Field("player", &DamageFeedbackHud::player)

@@ -39,6 +39,10 @@ void ShotFeedbackHud::Update() {
         label->text = inventory && inventory->CurrentId() > 0
                           ? fmt::format("{} / {}", inventory->MagazineAmmo(), inventory->ReserveAmmo())
                           : std::string();
+    if (Text* label = weaponLabel.Get()) {
+        const WeaponRecord* current = inventory ? inventory->Current() : nullptr;
+        label->text = current ? current->name : std::string();
+    }
     if (UiImage* ring = reloadRing.Get()) {
         const bool reloading = weapon && weapon->IsReloading();
         SetShown(ObjectHandle(&ring->gameObject()), reloading);

@@ -1,10 +1,12 @@
 // The scene contracts of the splash, the main menu and the showroom that only content can keep:
 // the menu's operations index their arrays without tests, a splash without a positive speed never
-// leaves, and a showroom needs cars to cycle through and the buttons it hides.
+// leaves, a showroom needs cars to cycle through and the buttons it hides, and a weapon spawner
+// indexes its list by weapon number.
 #include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <set>
 #include <string>
 #include <tuple>
@@ -163,6 +165,51 @@ void CheckShowroom(const ContentChecks::Report& report) {
         report("Showroom: CarsMenu has no Buttons holder");
 }
 
+void CollectComponentFields(const Json& object, const std::string& type, std::vector<const Json*>& out) {
+    if (object.contains("components"))
+        for (const Json& c : object["components"])
+            if (c.value("type", "") == type && c.contains("fields")) out.push_back(&c["fields"]);
+    for (const char* list : {"objects", "children"})
+        if (object.contains(list))
+            for (const Json& child : object[list]) CollectComponentFields(child, type, out);
+}
+
+/// The weapon number of the first WeaponPickup in a template, or 0.
+int PickupNumber(const std::string& templateName) {
+    Json t;
+    if (!Assets::LoadJson("templates/" + templateName + ".json", t).empty() || !t.contains("root")) return 0;
+    std::vector<const Json*> pickups;
+    CollectComponentFields(t["root"], "WeaponPickup", pickups);
+    return pickups.empty() ? 0 : pickups[0]->value("weaponNumber", 1);
+}
+
+// Entry w - 1 of a spawner is weapon w's pickup: a template whose pickup carries that number, and
+// a point to put it at.
+void CheckWeaponSpawners(const ContentChecks::Report& report) {
+    std::error_code ec;
+    for (const auto& file : std::filesystem::directory_iterator(Assets::Root() / "scenes", ec)) {
+        if (file.path().extension() != ".json") continue;
+        const std::string scene = file.path().stem().string();
+        Json json;
+        if (!Assets::LoadJson("scenes/" + scene + ".json", json).empty()) continue;  // the loader reports it
+        std::vector<const Json*> spawners;
+        CollectComponentFields(json, "GunReSpawnHandler", spawners);
+        for (const Json* fields : spawners) {
+            const size_t count = ArraySize(*fields, "Weapons");
+            for (size_t i = 0; i < count; ++i) {
+                const Json& entry = (*fields)["Weapons"][i];
+                const int weapon = int(i) + 1;
+                const std::string prefab = entry.value("gun_Prefab", "");
+                const int carried = prefab.empty() ? 0 : PickupNumber(prefab);
+                if (carried != weapon)
+                    report(fmt::format("{}: weapon {}'s pickup \"{}\" is {}", scene, weapon, prefab,
+                                       carried ? fmt::format("a pickup of weapon {}", carried) : std::string("no pickup template")));
+                if (entry.value("spawanPostion", "").empty()) report(fmt::format("{}: weapon {} has no spawn point", scene, weapon));
+            }
+        }
+    }
+}
+
 }  // namespace
 
 void RegisterFrontendContentChecks() {
@@ -172,4 +219,5 @@ void RegisterFrontendContentChecks() {
     ContentChecks::Register("frontend.weapons", CheckWeapons);
     ContentChecks::Register("frontend.quality", CheckQualityMarkers);
     ContentChecks::Register("frontend.showroom", CheckShowroom);
+    ContentChecks::Register("frontend.weapon_spawners", CheckWeaponSpawners);
 }

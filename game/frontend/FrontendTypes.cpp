@@ -4,8 +4,10 @@
 #include "engine/core/Invocables.h"
 #include "game/frontend/CarCaption.h"
 #include "game/frontend/CarsMenu.h"
+#include "game/frontend/GunReSpawnHandler.h"
 #include "game/frontend/Menu_Manager.h"
 #include "game/frontend/PanelCloser.h"
+#include "game/frontend/PickupPrompt.h"
 #include "game/frontend/SceneLink.h"
 #include "game/frontend/SplashManager.h"
 #include "game/frontend/Turntable.h"
@@ -167,6 +169,10 @@ void RegisterFrontendTypes() {
         .Field("idleDelay", &Turntable::idleDelay);
     r.Add<SceneLink>("SceneLink").Field("sceneName", &SceneLink::sceneName).Field("leaveOnEscape", &SceneLink::leaveOnEscape);
     Invocables::Register<SceneLink>("SceneLink", "Open", &SceneLink::Open);
+
+    r.Add<GunReSpawnHandler>("GunReSpawnHandler").Field("Weapons", &GunReSpawnHandler::Weapons);
+    Invocables::Register<GunReSpawnHandler>("GunReSpawnHandler", "SpwanGun", &GunReSpawnHandler::SpwanGun);
+    r.Add<PickupPrompt>("PickupPrompt").Field("label", &PickupPrompt::label).Field("radius", &PickupPrompt::radius);
 
     RegisterFrontendContentChecks();
 }

@@ -66,6 +66,11 @@ TEST_F(BrokenContent, EachBrokenContractIsReported) {
                                  {"weapons", {"A", "B"}},
                                  {"SelectedWeaponsHighlight", {"A"}},
                                  {"selectedQuality", {"Q0", "Q1"}}}));
+    Write("scenes/Showroom.json", Scene("CarsMenu", {{"Cars", {"A", "B"}}}));
+    std::filesystem::create_directories(root / "templates");
+    Write("templates/Pick3.json", {{"root", {{"name", "Pick3"}, {"components", {{{"type", "WeaponPickup"}, {"fields", {{"weaponNumber", 3}}}}}}}}});
+    Write("scenes/Yard.json", Scene("GunReSpawnHandler", {{"Weapons", {{{"gun_Prefab", "Nowhere"}, {"spawanPostion", "P1"}},
+                                                                         {{"gun_Prefab", "Pick3"}}}}}));
     const auto v = FrontendViolations();
     auto reported = [&](const std::string& text) {
         for (const auto& line : v)
@@ -82,6 +87,11 @@ TEST_F(BrokenContent, EachBrokenContractIsReported) {
     EXPECT_TRUE(reported("shop record 2 costs 0"));
     EXPECT_TRUE(reported("shop record 2 has the same stats"));
     EXPECT_TRUE(reported("2 quality markers for 3 quality levels"));
+    EXPECT_TRUE(reported("Showroom: 2 cars, expected at least 3"));
+    EXPECT_TRUE(reported("Showroom: CarsMenu has no Buttons holder"));
+    EXPECT_TRUE(reported("Yard: weapon 1's pickup \"Nowhere\" is no pickup template"));
+    EXPECT_TRUE(reported("Yard: weapon 2's pickup \"Pick3\" is a pickup of weapon 3"));
+    EXPECT_TRUE(reported("Yard: weapon 2 has no spawn point"));
 }
 
 TEST_F(BrokenContent, MissingScenesAreReportedNotThrown) {

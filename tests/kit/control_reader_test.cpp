@@ -94,4 +94,38 @@ TEST_F(DeviceInputTest, KeysReloadAndChooseWeapons) {
     EXPECT_TRUE(rig.weapon->IsReloading());
 }
 
+TEST_F(DeviceInputTest, TheWheelChangesWeaponsOutsideTheScopeAndTheZoomLevelInIt) {
+    rig.inventory->Give(kCarbine);
+    ASSERT_EQ(rig.inventory->CurrentId(), kRifle);
+    Play().Scroll({0, 1});
+    Frames(1);
+    EXPECT_EQ(rig.inventory->CurrentId(), kCarbine) << "away: the next weapon";
+    Play().Scroll({0, -1});
+    Frames(1);
+    EXPECT_EQ(rig.inventory->CurrentId(), kRifle) << "towards: the previous one";
+
+    ASSERT_TRUE(rig.weapon->SetZoom(true));
+    const int level = rig.weapon->ZoomLevel();
+    Play().Scroll({0, 1});
+    Frames(1);
+    EXPECT_EQ(rig.inventory->CurrentId(), kRifle) << "in the scope the weapon stays";
+    EXPECT_NE(rig.weapon->ZoomLevel(), level);
+}
+
+TEST_F(DeviceInputTest, TheShouldersAndQAndEChangeWeapons) {
+    rig.inventory->Give(kCarbine);
+    Play().HoldGamepadButton(GamepadButton::RightShoulder, 1);
+    Frames(2);
+    EXPECT_EQ(rig.inventory->CurrentId(), kCarbine);
+    Play().HoldGamepadButton(GamepadButton::LeftShoulder, 1);
+    Frames(2);
+    EXPECT_EQ(rig.inventory->CurrentId(), kRifle);
+    Play().HoldKey(Key::E, 1);
+    Frames(2);
+    EXPECT_EQ(rig.inventory->CurrentId(), kCarbine);
+    Play().HoldKey(Key::Q, 1);
+    Frames(2);
+    EXPECT_EQ(rig.inventory->CurrentId(), kRifle);
+}
+
 }  // namespace
