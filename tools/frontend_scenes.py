@@ -13,7 +13,11 @@ import json
 import os
 import sys
 
-ASSETS = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "sniper_mode"))
+import output  # noqa: E402
+
+REPO = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+ASSETS = os.path.join(REPO, "assets")
 
 # ---- palette ---------------------------------------------------------------------------------
 INK = "#0B1220"
@@ -189,19 +193,12 @@ def derived_stats(w, all_weapons):
     )
 
 
-OUTPUT = {}  # assets path -> text, written (or compared with --check) at the end
+OUTPUT = {}  # path under assets/ -> text, written (or compared with --check) at the end
 
 
 def write_json(rel, data):
     OUTPUT[rel] = json.dumps(data, indent=1) + "\n"
 
-
-def read_asset(rel):
-    try:
-        with open(os.path.join(ASSETS, rel)) as f:
-            return f.read()
-    except OSError:
-        return None
 
 
 def write_records():
@@ -562,19 +559,10 @@ def main(check_only):
     kit, gun_records, level_records = write_records()
     write_json("scenes/Splash.json", splash_scene())
     write_json("scenes/MainMenu.json", main_menu_scene(kit, gun_records, level_records))
-    differ = [rel for rel, text in sorted(OUTPUT.items()) if read_asset(rel) != text]
+    files = {"assets/" + rel: text.encode() for rel, text in OUTPUT.items()}
+    output.write_or_check(REPO, files, [], check_only, "tools/frontend_scenes.py")
     if check_only:
-        for rel in differ:
-            print("out of date: assets/" + rel, file=sys.stderr)
-        if differ:
-            sys.exit("%d front-end files are out of date: run tools/frontend_scenes.py" % len(differ))
-        print("every front-end file is up to date (%d files)" % len(OUTPUT))
         return
-    for rel in differ:
-        path = os.path.join(ASSETS, rel)
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "w") as f:
-            f.write(OUTPUT[rel])
     print("wrote the chapters record, %d shop records, the level records, Splash and MainMenu" % len(gun_records))
 
 

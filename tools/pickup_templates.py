@@ -9,7 +9,11 @@ import json
 import os
 import sys
 
-ASSETS = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "sniper_mode"))
+import output  # noqa: E402
+
+REPO = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+ASSETS = os.path.join(REPO, "assets")
 FOLDER = "templates/pickups"
 GLOW = [1.0, 0.74, 0.2]
 
@@ -45,33 +49,11 @@ def pickup(weapon):
 def main(check_only):
     with open(os.path.join(ASSETS, "weapons.json")) as f:
         weapons = json.load(f)["weapons"]
-    files = {"%s/WeaponPickup%d.json" % (FOLDER, w["id"]): json.dumps(pickup(w), indent=1) + "\n" for w in weapons}
-    folder = os.path.join(ASSETS, FOLDER)
-    stale = [FOLDER + "/" + f for f in (sorted(os.listdir(folder)) if os.path.isdir(folder) else [])
-             if FOLDER + "/" + f not in files]
-
-    def current(rel):
-        try:
-            with open(os.path.join(ASSETS, rel)) as f:
-                return f.read()
-        except OSError:
-            return None
-
-    differ = [rel for rel, text in sorted(files.items()) if current(rel) != text]
-    if check_only:
-        for rel in differ + stale:
-            print("out of date: assets/" + rel, file=sys.stderr)
-        if differ or stale:
-            sys.exit("the pickup templates are out of date: run tools/pickup_templates.py")
-        print("every pickup template is up to date (%d)" % len(files))
-        return
-    os.makedirs(folder, exist_ok=True)
-    for rel in stale:
-        os.remove(os.path.join(ASSETS, rel))
-    for rel in differ:
-        with open(os.path.join(ASSETS, rel), "w") as f:
-            f.write(files[rel])
-    print("wrote %d pickup templates" % len(files))
+    files = {"assets/%s/WeaponPickup%d.json" % (FOLDER, w["id"]): (json.dumps(pickup(w), indent=1) + "\n").encode()
+             for w in weapons}
+    output.write_or_check(REPO, files, [("assets/" + FOLDER, ".json", None)], check_only, "tools/pickup_templates.py")
+    if not check_only:
+        print("wrote %d pickup templates" % len(files))
 
 
 if __name__ == "__main__":

@@ -13,9 +13,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "sniper_mode"))
 
 import cars  # noqa: E402
+import output  # noqa: E402
 from scene import Obj, box, button, call, full, image, label, ui  # noqa: E402
 
-SCENE = os.path.normpath(os.path.join(HERE, "..", "assets", "scenes", "Showroom.json"))
+REPO = os.path.normpath(os.path.join(HERE, ".."))
 MANAGER = "Showroom"  # the object carrying CarsMenu
 INK = "#0B1220"
 ACCENT = "#F2A33A"
@@ -98,21 +99,10 @@ def showroom():
 
 
 def main(check_only):
-    text = json.dumps(showroom(), indent=1) + "\n"
-    try:
-        with open(SCENE) as f:
-            current = f.read()
-    except OSError:
-        current = None
-    if check_only:
-        if current != text:
-            sys.exit("out of date: assets/scenes/Showroom.json: run tools/showroom_scene.py")
-        print("the showroom scene is up to date")
-        return
-    if current != text:
-        with open(SCENE, "w") as f:
-            f.write(text)
-    print("wrote Showroom: %d cars" % len(SHOWN))
+    files = {"assets/scenes/Showroom.json": (json.dumps(showroom(), indent=1) + "\n").encode()}
+    output.write_or_check(REPO, files, [], check_only, "tools/showroom_scene.py")
+    if not check_only:
+        print("wrote Showroom: %d cars" % len(SHOWN))
 
 
 if __name__ == "__main__":
