@@ -79,8 +79,48 @@ std::shared_ptr<Mesh> SkinnedMeshRenderer::DeformedMesh() {
     return deformed_;
 }
 
+const std::vector<Bounds>& SkinnedMeshRenderer::BoneBoxes(const Mesh& mesh) {
+    if (boxesFrom_ == mesh.Id() && boxesRevision_ == mesh.Revision()) return boneBoxes_;
+    boxesFrom_ = mesh.Id();
+    boxesRevision_ = mesh.Revision();
+    const auto& poses = mesh.BindPoses();
+    const auto& vertices = mesh.Vertices();
+    const auto& weights = mesh.BoneWeights();
+    // The most any blend shape moves each vertex.
+    std::vector<float> shift(vertices.size(), 0.0f);
+    for (int s = 0; s < mesh.BlendShapeCount(); ++s)
+        for (const BlendShapeFrame& f : mesh.GetBlendShape(s).frames)
+            for (size_t i = 0; i < shift.size() && i < f.deltaVertices.size(); ++i)
+                shift[i] = std::max(shift[i], glm::length(f.deltaVertices[i]));
+    boneBoxes_.assign(poses.size(), Bounds{Vec3(1e30f), Vec3(-1e30f)});
+    for (size_t i = 0; i < vertices.size() && i < weights.size(); ++i)
+        for (int k = 0; k < 4; ++k) {
+            const int b = weights[i].boneIndex[size_t(k)];
+            if (weights[i].weight[size_t(k)] <= 0 || b < 0 || b >= int(poses.size())) continue;
+            const Vec3 local(poses[size_t(b)] * Vec4(vertices[i], 1));
+            boneBoxes_[size_t(b)].Encapsulate(Bounds{local - Vec3(shift[i]), local + Vec3(shift[i])});
+        }
+    return boneBoxes_;
+}
+
 Bounds SkinnedMeshRenderer::WorldBounds() {
     auto mesh = SharedMesh();
+    if (mesh && mesh->IsSkinned()) {
+        // A skinned vertex is a blend of where its bones carry it, each inside its bone's box,
+        // so the box around the carried boxes holds it.
+        const std::vector<Bounds>& boxes = BoneBoxes(*mesh);
+        Bounds b;
+        bool any = false;
+        for (size_t i = 0; i < bones.size() && i < boxes.size(); ++i) {
+            GameObject* bone = bones[i].Get();
+            if (!bone || boxes[i].min.x > boxes[i].max.x) continue;
+            const Bounds carried = boxes[i].Transformed(bone->transform().LocalToWorld());
+            if (!any) b = carried;
+            b.Encapsulate(carried);
+            any = true;
+        }
+        if (any) return b;
+    }
     const Vec3 own = transform().Position();
     Bounds b{own, own};
     bool any = false;

@@ -26,9 +26,16 @@ public:
     /// The mesh with the blend shapes applied; the shared mesh itself when no weight is set.
     std::shared_ptr<Mesh> DeformedMesh();
 
+    /// The boxes of the skin weighted to each bone, carried by the bones (blend shapes
+    /// included).
     Bounds WorldBounds() override;
 
 private:
+    /// For each bone, the box in its own space of the vertices weighted to it at bind time
+    /// (empty, min > max, when none is).
+    const std::vector<Bounds>& BoneBoxes(const Mesh& mesh);
+    std::vector<Bounds> boneBoxes_;
+    uint64_t boxesFrom_ = 0, boxesRevision_ = 0;
     std::vector<float> blendWeights_;
     std::shared_ptr<Mesh> deformed_;
     uint64_t deformedFrom_ = 0;  // id and revision of the source it was made from

@@ -205,7 +205,11 @@ TEST_F(HumanoidTest, LooksLikeAPersonStandingOnTheGround) {
         if (role.controller == std::string("Santa")) c->GetComponent<Animator>()->Play("SantaIdle");
         Seconds(0.5f);
         for (int level = 0; level < 2; ++level) {
-            const Bounds body = SkinBounds(*c->GetComponent<CharacterSkin>()->Level(level));
+            SkinnedMeshRenderer& skin = *c->GetComponent<CharacterSkin>()->Level(level);
+            const Bounds body = SkinBounds(skin);
+            const Bounds culled = skin.WorldBounds();  // what culling and shadows go by: around the posed skin
+            EXPECT_TRUE(culled.Contains(body.min) && culled.Contains(body.max)) << role.templateName;
+            EXPECT_LT(culled.Size().y, body.Size().y + 0.3f) << role.templateName;
             EXPECT_NEAR(body.min.y, 0.0f, 0.05f) << role.templateName;  // shoes on the ground
             EXPECT_GT(body.max.y, 1.65f) << role.templateName;
             EXPECT_LT(body.max.y, 2.0f) << role.templateName;

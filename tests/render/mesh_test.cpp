@@ -183,5 +183,54 @@ TEST_F(SkinnedTest, PaletteIsBoneTimesBindPoseAndBlendShapesMoveVertices) {
     EXPECT_EQ(palette[0], Mat4(1)) << "a missing bone draws at its bind place, not from freed memory";
 }
 
+TEST_F(SkinnedTest, BoundsHoldTheBentSkinAndLittleMore) {
+    // An "arm": vertices from y = 0 to 2 in two bones, the elbow at y = 1 shared by both, and a
+    // blend shape that lifts the tip 0.5.
+    auto mesh = std::make_shared<Mesh>();
+    std::vector<Vec3> v;
+    std::vector<BoneWeight> w;
+    for (int i = 0; i <= 8; ++i)
+        for (float x : {-0.1f, 0.1f}) {
+            const float y = float(i) * 0.25f;
+            v.emplace_back(x, y, 0);
+            BoneWeight bw;
+            bw.boneIndex = {y < 1 ? 0 : 1, y < 1 ? 1 : 0, 0, 0};
+            bw.weight = y == 1 ? std::array<float, 4>{0.5f, 0.5f, 0, 0} : std::array<float, 4>{1, 0, 0, 0};
+            w.push_back(bw);
+        }
+    mesh->SetVertices(v);
+    mesh->SetBoneWeights(w);
+    mesh->SetTriangles({0, 1, 2});
+    mesh->SetBindPoses({Mat4(1), glm::inverse(glm::translate(Mat4(1), Vec3(0, 1, 0)))});
+    std::vector<Vec3> lift(v.size(), Vec3(0));
+    lift.back() = Vec3(0, 0.5f, 0);
+    mesh->AddBlendShapeFrame("lift", 1, lift, {}, {});
+
+    GameObject* shoulder = World().CreateObject("Shoulder");
+    shoulder->transform().SetPosition({5, 0, 10});
+    GameObject* elbow = World().CreateObject("Elbow", &shoulder->transform());
+    elbow->transform().SetLocalPosition({0, 1, 0});
+    elbow->transform().SetLocalEulerAngles({0, 0, 90});  // the forearm bent sideways
+    auto* skin = World().CreateObject("Skin")->AddComponent<SkinnedMeshRenderer>();
+    skin->SetSharedMesh(mesh);
+    skin->bones = {shoulder->Handle(), elbow->Handle()};
+    skin->SetBlendShapeWeight(0, 1);
+
+    std::vector<Mat4> palette;
+    skin->BonePalette(palette);
+    const Bounds b = skin->WorldBounds();
+    const auto deformed = skin->DeformedMesh();
+    for (size_t i = 0; i < v.size(); ++i) {
+        Vec3 p(0);
+        for (int k = 0; k < 4; ++k)
+            p += w[i].weight[size_t(k)] * Vec3(palette[size_t(w[i].boneIndex[size_t(k)])] * Vec4(deformed->Vertices()[i], 1));
+        EXPECT_TRUE(b.Contains(p)) << i;
+    }
+    // Bent, the arm spans about 1.5 × 1.1 (with the lift): the box is not padded by its length.
+    EXPECT_LT(b.Size().x, 2.1f);
+    EXPECT_LT(b.Size().y, 1.7f);
+    EXPECT_LT(b.Size().z, 1.1f);
+}
+
 }  // namespace
 }  // namespace vantage::test
