@@ -166,14 +166,17 @@ def range_rig():
     rig = player_rig(ASSETS)
     rig["position"] = [0, 0, -1.5]
 
-    def walk(o):
+    def walk(o, path):
         for comp in o.get("components", []):
             if comp["type"] == "LookController":
                 comp["fields"].pop("isCityMode", None)
+        if path == "KitHud/Ammo":
+            o["active"] = False  # the range's own ammunition label stands in its place
         for ch in o.get("children", []):
-            walk(ch)
+            walk(ch, ch["name"] if not path else path + "/" + ch["name"])
 
-    walk(rig)
+    for ch in rig.get("children", []):
+        walk(ch, ch["name"])
     return rig
 
 
