@@ -81,6 +81,14 @@ public:
         return render_->SaveScreenshot(path, &error);
     }
     bool RealTime() const override { return !headless_; }
+    int DisplayRefreshRate() const override {
+        const Window* window = render_ ? render_->GetWindow() : nullptr;
+        return window ? window->RefreshRate() : 0;
+    }
+    bool VsyncAsked() const override {
+        const Window* window = render_ ? render_->GetWindow() : nullptr;
+        return window && window->Vsync();
+    }
 
 private:
     template <typename T>

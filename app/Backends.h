@@ -18,6 +18,10 @@ public:
     virtual bool SaveScreenshot(const std::string& path, std::string& error) = 0;
     /// Whether frames should follow the wall clock (a window) or a fixed step (headless).
     virtual bool RealTime() const = 0;
+    /// The display's refresh rate in hertz (0 when unknown or headless) and whether the window's
+    /// swap was asked to wait for it: what the frame pacing starts from.
+    virtual int DisplayRefreshRate() const = 0;
+    virtual bool VsyncAsked() const = 0;
 };
 
 /// Registers the scene-file types of every module.

@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 
 #include "app/Backends.h"
 #include "app/NumberArgs.h"
+#include "app/FramePacer.h"
 #include "app/ScriptRunner.h"
 #include "app/StoreNotice.h"
 #include "engine/core/Log.h"
@@ -116,6 +118,13 @@ int Game::Loop() {
     auto last = clock::now();
     long long frames = 0;
     const bool realTime = backends_->RealTime() && !options_.frameTime;
+    // Fixed-step runs (headless, scripts, --frame-time) go as fast as they can.
+    std::optional<FramePacer> pacer;
+    bool firstFrameDrawn = false;
+    if (realTime) {
+        pacer.emplace(backends_->DisplayRefreshRate(), backends_->VsyncAsked());
+        pacer->SetCap(options_.frameCap);
+    }
     while (!runtime_.QuitRequested()) {
         if (realTime) {
             const auto now = clock::now();
@@ -123,6 +132,11 @@ int Game::Loop() {
             last = now;
         }
         Step();
+        if (realTime && !firstFrameDrawn) {
+            Log::Message("first frame drawn");  // start-up is measured to here
+            firstFrameDrawn = true;
+        }
+        if (pacer) pacer->EndFrame(last, clock::now());
         if (options_.frames && ++frames >= *options_.frames) break;
     }
     return runtime_.QuitRequested() ? runtime_.ExitCode() : 0;

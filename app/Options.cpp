@@ -90,6 +90,9 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
     cli.add_flag("--fullscreen", o.fullscreen, "Start full screen");
     cli.add_option("--width", o.width, "Window width")->check(CLI::Range(320, 7680));
     cli.add_option("--height", o.height, "Window height")->check(CLI::Range(200, 4320));
+    std::string frameCap;
+    auto* capOpt = cli.add_option("--frame-cap", frameCap,
+                                  "Most frames a second in a window (0..1000), 0 for no cap; by default the display's rate where vsync does not hold");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -128,6 +131,10 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
     if (framesOpt->count()) {
         o.frames = ParseWhole(frames, 1, kMaxFrames);
         if (!o.frames) return refuse("--frames", frames, WholeRange(1, kMaxFrames));
+    }
+    if (capOpt->count()) {
+        o.frameCap = ParseFinite(frameCap, 0, 1000);
+        if (!o.frameCap) return refuse("--frame-cap", frameCap, NumberRange(0, 1000));
     }
     exitCode = 0;
     return o;

@@ -20,6 +20,8 @@ struct Options {
     std::optional<unsigned long long> seed;
     std::optional<float> frameTime;
     std::optional<long long> frames;
+    /// Frames a second at most in a window (0: no cap); unset, the pacing follows the display.
+    std::optional<double> frameCap;
     std::string screenshot;
     std::string dataDir;
     bool checkContent = false;

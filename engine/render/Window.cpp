@@ -105,4 +105,10 @@ void Window::DrawableSize(int& width, int& height) const { SDL_GL_GetDrawableSiz
 void Window::SetTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
 void Window::Swap() { SDL_GL_SwapWindow(window_); }
 
+int Window::RefreshRate() const {
+    SDL_DisplayMode mode{};
+    if (!window_ || SDL_GetWindowDisplayMode(window_, &mode) != 0) return 0;
+    return mode.refresh_rate > 0 ? mode.refresh_rate : 0;
+}
+
 }  // namespace vantage

@@ -33,6 +33,8 @@ public:
     /// Waits for the display's refresh at each swap; false when the driver refuses.
     bool SetVsync(bool vsync);
     bool Vsync() const { return vsync_; }
+    /// The refresh rate of the display the window is on, in hertz; 0 when the display does not say.
+    int RefreshRate() const;
     /// Size in screen coordinates, and in pixels (they differ on high-density displays).
     void Size(int& width, int& height) const;
     void DrawableSize(int& width, int& height) const;

@@ -1,5 +1,7 @@
 #include "engine/scene/SceneManager.h"
 
+#include <chrono>
+
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/Assets.h"
@@ -64,9 +66,12 @@ std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(const std::stri
 void SceneManager::LoadSceneNow(const std::string& name) {
     const std::string resolved = Resolve(name);
     if (resolved.empty()) throw ContentError("scenes/" + name + ".json", "", "", "no such scene");
+    const auto began = std::chrono::steady_clock::now();
     Runtime::Get().UnloadSceneObjects();
     SceneLoader::LoadSceneFile(resolved);
     current_ = resolved;
+    Log::Messagef("scene \"{}\" loaded in {:.0f} ms", resolved,
+                  std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count());
 }
 
 void SceneManager::Build(const std::string& name) {
