@@ -69,7 +69,8 @@ public:
             input_->AddSource(sdlInput_.get());
         }
 
-        audio_ = Add(std::make_unique<AudioSystem>(OpenAudioDevice(headless_)));
+        audio_ = Add(std::make_unique<AudioSystem>(std::make_unique<SilentAudioDevice>()));
+        if (!headless_) audio_->OpenDeviceInBackground();
         ui_ = Add(std::make_unique<UiSystem>());
         ui_->SetScreenSize(options.width, options.height);
         overlay_ = std::make_unique<UiOverlay>(*ui_, *render_);

@@ -1,11 +1,13 @@
 #include "engine/audio/AudioSystem.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipLibrary.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 
@@ -22,7 +24,25 @@ AudioSystem::AudioSystem(std::unique_ptr<AudioDevice> device)
 }
 
 AudioSystem::~AudioSystem() {
+    if (opening_.valid()) opening_.wait();
     if (current == this) current = previous_;
+}
+
+void AudioSystem::OpenDeviceInBackground() {
+    opening_ = std::async(std::launch::async, [] {
+        std::string error;
+        std::unique_ptr<AudioDevice> device = OpenSdlAudioDevice(error);
+        return std::make_pair(std::move(device), error);
+    });
+}
+
+void AudioSystem::TakeOpenedDevice() {
+    if (!opening_.valid() || opening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    auto [device, error] = opening_.get();
+    if (device)
+        device_ = std::move(device);
+    else
+        Log::Warningf("audio: {}; the game plays silently", error);
 }
 
 AudioSystem* AudioSystem::Current() { return current; }
@@ -30,6 +50,7 @@ AudioSystem* AudioSystem::Current() { return current; }
 void AudioSystem::SetMasterVolume(float volume) { masterVolume_ = std::clamp(volume, 0.0f, 1.0f); }
 
 void AudioSystem::OnEndOfFrame() {
+    TakeOpenedDevice();
     const double wanted = double(Time::Current().unscaledDeltaTime) * kAudioSampleRate + frameRemainder_;
     const int frames = int(std::floor(wanted));
     frameRemainder_ = wanted - frames;

@@ -3,7 +3,10 @@
 // real time (the runtime's unscaled clock, in whole sample frames) and the mix goes to the
 // device. The play state is kept here, not in the device, so a silent device and a real one
 // agree on it exactly, and headless runs with fixed frame times are deterministic.
+#include <future>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/AudioDevice.h"
@@ -24,6 +27,10 @@ public:
     void SetMasterVolume(float volume);
     float MasterVolume() const { return masterVolume_; }
     const AudioDevice& Device() const { return *device_; }
+    /// Opens the sound card's device off the main thread (finding one can take a good part of a
+    /// second, which the first frame should not wait for); until it is open the system plays
+    /// silently, keeping every voice's play state.
+    void OpenDeviceInBackground();
 
     /// The system of the running game, or nullptr.
     static AudioSystem* Current();
@@ -33,7 +40,11 @@ public:
     void AdvanceFrames(int frames);
 
 private:
+    /// Takes the device opened in the background once it is there.
+    void TakeOpenedDevice();
+
     std::unique_ptr<AudioDevice> device_;
+    std::future<std::pair<std::unique_ptr<AudioDevice>, std::string>> opening_;
     std::vector<float> mix_;
     double frameRemainder_ = 0;  // sample frames of real time not yet played
     float masterVolume_ = 1;
