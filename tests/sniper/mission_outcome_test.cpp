@@ -229,6 +229,32 @@ TEST_F(Mission, DeathShowsTheDiedPanelAndLogsTheLevel) {
     EXPECT_TRUE(Shown(mission->fail_Panel));
 }
 
+// ---- the player's pause keys ---------------------------------------------------------------
+
+// Escape, the pad's Start and focus loss reach the mission as PauseFromPlayer: a pause as the pause
+// button makes, but only while that button is on screen (its HUD shown); ResumeFromPlayer goes on
+// only from the pause panel.
+TEST_F(Mission, ThePlayersPauseIsThePauseButtonsWhileItIsOnScreen) {
+    MakeMission();
+    Frames(1);
+    EXPECT_FALSE(mission->ResumeFromPlayer()) << "nothing to resume in play";
+    ASSERT_TRUE(mission->PauseFromPlayer());
+    EXPECT_TRUE(mission->isGamePaused);
+    EXPECT_EQ(Time::TimeScale(), 0);
+    EXPECT_EQ(Interstitials(), 1) << "the pause button's interstitial too";
+    EXPECT_TRUE(Shown(mission->pause_Panel));
+    EXPECT_FALSE(mission->PauseFromPlayer()) << "a second press does not pause again";
+    ASSERT_TRUE(mission->ResumeFromPlayer());
+    EXPECT_FALSE(mission->isGamePaused);
+    EXPECT_EQ(Time::TimeScale(), 1);
+    EXPECT_TRUE(Shown(mission->gameplay_Hud));
+
+    mission->gameplay_Hud->SetActive(false);  // the killing shot's film, or a victory or failure panel
+    EXPECT_FALSE(mission->PauseFromPlayer());
+    EXPECT_FALSE(mission->isGamePaused);
+    EXPECT_EQ(Interstitials(), 1);
+}
+
 // ---- the race between a victory and a failure ------------------------------------------
 
 // Once the last required kill is made, the failures that can still come in (an enemy that runs
