@@ -1,7 +1,8 @@
 #pragma once
-// Handles that see "gone" instead of dangling: an object handle carries the slot index and the
-// generation of the object it was taken from; a component reference carries its object's handle
-// and the component's serial number.
+// Handles that see "gone" instead of dangling: an object handle carries the world, the slot index
+// and the generation of the object it was taken from; a component reference carries its object's
+// handle and the component's serial number. A handle resolves only in its own world, so one kept
+// past its runtime never reaches another runtime's object in the same slot.
 #include <cstdint>
 
 namespace vantage {
@@ -10,6 +11,7 @@ class GameObject;
 class Component;
 
 struct ObjectId {
+    uint32_t world = 0;       // 0 is never a world's number
     uint32_t index = 0;
     uint32_t generation = 0;  // 0 is never a live object's generation
     bool operator==(const ObjectId&) const = default;

@@ -6,7 +6,20 @@
 namespace vantage {
 
 void Routine::promise_type::unhandled_exception() {
-    if (state && !state->error) state->error = std::current_exception();
+    error = std::current_exception();
+    // An awaited routine's exception passing through keeps the name of where it was thrown.
+    failedIn = childError && error == childError ? childFailedIn : name;
+    if (!continuation && state && !state->error) {
+        state->error = error;
+        state->failedIn = failedIn;
+    }
+}
+
+void Routine::promise_type::ChildAwaiter::await_resume() const {
+    if (!child || !child.promise().error) return;
+    parent->childError = child.promise().error;
+    parent->childFailedIn = child.promise().failedIn;
+    std::rethrow_exception(parent->childError);
 }
 
 void Routine::promise_type::WaitAwaiter::await_suspend(std::coroutine_handle<> h) {

@@ -11,11 +11,16 @@
 //   handle = StartRoutine(Blink());
 //
 // A wait of 0 (or less) resumes on the next frame, never in the frame that asked for it.
+//
+// An exception that leaves a routine ends it as Failed and is logged with the owner and the
+// routine's name; a routine awaiting it sees the exception at its co_await, so it fails in turn
+// unless it catches it.
 #include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <source_location>
 #include <utility>
 
 namespace vantage {
@@ -34,7 +39,7 @@ struct WaitUntil {
     std::function<bool()> condition;  // checked once a frame
 };
 
-enum class RoutineStatus { Running, Finished, Stopped };
+enum class RoutineStatus { Running, Finished, Stopped, Failed };
 
 namespace detail {
 enum class WaitKind { None, Scaled, Real, Frame, Until };
@@ -52,15 +57,25 @@ struct RoutineState {
     RoutineStatus status = RoutineStatus::Running;
     bool resuming = false;       // inside resume(): may not be destroyed now
     bool stopRequested = false;  // stop asked for while resuming
-    std::exception_ptr error;
+    std::exception_ptr error;    // what left the outermost routine
+    const char* failedIn = "";   // the routine the exception was thrown in
 };
 }  // namespace detail
 
 class [[nodiscard]] Routine {
 public:
     struct promise_type {
+        /// The routine's function, for messages ("Enemy::Patrol").
+        explicit promise_type(std::source_location where = std::source_location::current())
+            : name(where.function_name()) {}
+
+        const char* name;
         detail::RoutineState* state = nullptr;
         std::coroutine_handle<> continuation;
+        std::exception_ptr error;     // what left this routine, for the one awaiting it
+        const char* failedIn = "";
+        std::exception_ptr childError;  // what an awaited routine threw here
+        const char* childFailedIn = "";
 
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
@@ -100,17 +115,18 @@ public:
 
         struct ChildAwaiter {
             std::coroutine_handle<promise_type> child;
-            detail::RoutineState* state;
+            promise_type* parent;
             bool await_ready() const noexcept { return !child || child.done(); }
-            std::coroutine_handle<> await_suspend(std::coroutine_handle<> parent) {
-                child.promise().state = state;
-                child.promise().continuation = parent;
+            std::coroutine_handle<> await_suspend(std::coroutine_handle<> parentFrame) {
+                child.promise().state = parent->state;
+                child.promise().continuation = parentFrame;
                 return child;
             }
-            void await_resume() const noexcept {}
+            /// Passes on what the awaited routine threw.
+            void await_resume() const;
         };
-        ChildAwaiter await_transform(Routine&& r) { return {r.handle_, state}; }
-        ChildAwaiter await_transform(Routine& r) { return {r.handle_, state}; }
+        ChildAwaiter await_transform(Routine&& r) { return {r.handle_, this}; }
+        ChildAwaiter await_transform(Routine& r) { return {r.handle_, this}; }
     };
 
     Routine() = default;
@@ -144,7 +160,8 @@ public:
     explicit RoutineHandle(uint64_t id) : id_(id) {}
     uint64_t Id() const { return id_; }
     bool Empty() const { return id_ == 0; }
-    /// Running (it may be waiting), Finished (returned), or Stopped (stopped, or refused).
+    /// Running (it may be waiting), Finished (returned), Stopped (stopped, or refused), or Failed
+    /// (an exception left it).
     RoutineStatus Status() const;
     bool IsRunning() const { return Status() == RoutineStatus::Running; }
     void Reset() { id_ = 0; }

@@ -1,6 +1,13 @@
 #include "engine/core/Scheduler.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <string_view>
+#include <typeinfo>
+
+#include <cxxabi.h>
+
+#include <fmt/format.h>
 
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
@@ -49,19 +56,46 @@ void Scheduler::Resume(detail::RoutineState& s) {
     leaf.resume();
     s.resuming = false;
     if (s.error) {
-        try {
-            std::rethrow_exception(s.error);
-        } catch (const std::exception& e) {
-            Log::Errorf("a routine failed: {}", e.what());
-        } catch (...) {
-            Log::Error("a routine failed");
-        }
-        s.error = nullptr;
-    }
-    if (s.root.done())
+        ReportFailure(s);
+        Finish(s, RoutineStatus::Failed);
+    } else if (s.root.done())
         Finish(s, RoutineStatus::Finished);
     else if (s.stopRequested)
         Finish(s, RoutineStatus::Stopped);
+}
+
+namespace {
+// "vantage::Routine vantage::Enemy::Patrol()" -> "Enemy::Patrol".
+std::string RoutineLabel(std::string_view function) {
+    function = function.substr(0, function.find('('));
+    if (auto space = function.rfind(' '); space != std::string_view::npos) function.remove_prefix(space + 1);
+    if (function.starts_with("vantage::")) function.remove_prefix(9);
+    return std::string(function);
+}
+
+// The registered type name, else the class's own.
+std::string OwnerLabel(const Component* owner) {
+    if (!owner) return "no owner";
+    std::string type = owner->TypeName();
+    if (type.empty()) {
+        int status = 0;
+        char* demangled = abi::__cxa_demangle(typeid(*owner).name(), nullptr, nullptr, &status);
+        type = status == 0 && demangled ? demangled : typeid(*owner).name();
+        std::free(demangled);
+    }
+    return fmt::format("{} on \"{}\"", type, owner->gameObject().Path());
+}
+}  // namespace
+
+void Scheduler::ReportFailure(const detail::RoutineState& s) const {
+    std::string what = "an exception that is not a std::exception";
+    try {
+        std::rethrow_exception(s.error);
+    } catch (const std::exception& e) {
+        what = e.what();
+    } catch (...) {
+    }
+    Log::Errorf("routine {} of {} failed: {}", RoutineLabel(s.failedIn), OwnerLabel(s.owner), what);
 }
 
 void Scheduler::Finish(detail::RoutineState& s, RoutineStatus status) {

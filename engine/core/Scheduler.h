@@ -47,6 +47,7 @@ private:
     };
     void Resume(detail::RoutineState& s);
     void Finish(detail::RoutineState& s, RoutineStatus status);
+    void ReportFailure(const detail::RoutineState& s) const;
     bool Due(const detail::RoutineState& s) const;
 
     const Clock& clock_;

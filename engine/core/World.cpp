@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
@@ -11,6 +12,7 @@ namespace vantage {
 
 namespace {
 uint64_t nextCreationOrder = 1;
+std::atomic<uint32_t> nextWorldNumber{1};
 }
 
 GameObject* ObjectHandle::Get() const {
@@ -19,7 +21,7 @@ GameObject* ObjectHandle::Get() const {
     return r ? r->GetWorld().Resolve(id_) : nullptr;
 }
 
-World::World() = default;
+World::World() : number_(nextWorldNumber++) {}
 World::~World() { Clear(); }
 
 GameObject* World::CreateObject(std::string name, Transform* parent) {
@@ -33,7 +35,7 @@ GameObject* World::CreateObject(std::string name, Transform* parent) {
         generations_.push_back(0);
     }
     const uint32_t generation = ++generations_[index];
-    objects_[index] = std::make_unique<GameObject>(*this, ObjectId{index, generation}, std::move(name));
+    objects_[index] = std::make_unique<GameObject>(*this, ObjectId{number_, index, generation}, std::move(name));
     GameObject* o = objects_[index].get();
     o->creationOrder_ = nextCreationOrder++;
     if (parent) o->transform().SetParent(parent, false);
@@ -41,7 +43,8 @@ GameObject* World::CreateObject(std::string name, Transform* parent) {
 }
 
 GameObject* World::Resolve(ObjectId id) const {
-    if (id.index >= objects_.size() || generations_[id.index] != id.generation) return nullptr;
+    if (id.world != number_ || id.index >= objects_.size() || generations_[id.index] != id.generation)
+        return nullptr;
     return objects_[id.index].get();
 }
 

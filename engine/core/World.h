@@ -18,7 +18,10 @@ public:
 
     /// A new active root object. Inside a build batch its components wake at EndBuild.
     GameObject* CreateObject(std::string name, Transform* parent = nullptr);
+    /// The live object `id` names, or nullptr: destroyed, its slot reused, or of another world.
     GameObject* Resolve(ObjectId id) const;
+    /// This world's number, unique among the worlds of the process.
+    uint32_t Number() const { return number_; }
 
     /// Destroys at the end of the frame (children too). Safe to call twice or on nullptr.
     void Destroy(GameObject* object);
@@ -84,6 +87,7 @@ private:
     void CollectSubtree(GameObject& root, std::vector<GameObject*>& out);
     void CompactUpdateList();
 
+    const uint32_t number_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<uint32_t> generations_;
     std::vector<uint32_t> freeSlots_;

@@ -170,3 +170,34 @@ TEST_F(LifecycleTest, DestroyingAComponentWhileItsObjectIsTornDownIsSafe) {
         EXPECT_EQ(world.Find("O"), nullptr);
     }
 }
+
+TEST_F(LifecycleTest, AHandleToADestroyedObjectDoesNotSeeTheObjectThatTakesItsSlot) {
+    GameObject* old = world.CreateObject("Old");
+    Ref<Recorder> ref = old->AddComponent<Recorder>(journal, "old");
+    ObjectHandle handle = old;
+    world.Destroy(old);
+    runtime.Frame(kFrame);
+    GameObject* fresh = world.CreateObject("Fresh");
+    fresh->AddComponent<Recorder>(journal, "fresh");
+    ASSERT_EQ(fresh->Id().index, handle.Id().index) << "the freed slot is the one reused";
+    EXPECT_EQ(handle.Get(), nullptr);
+    EXPECT_EQ(world.Resolve(handle.Id()), nullptr);
+    EXPECT_EQ(ref.Get(), nullptr);
+    EXPECT_EQ(ObjectHandle(fresh).Get(), fresh);
+}
+
+TEST(Worlds, AHandleResolvesOnlyInTheWorldItWasTakenIn) {
+    Runtime first;
+    ObjectHandle mine = first.GetWorld().CreateObject("Mine");
+    {
+        Runtime second;  // current until it ends
+        GameObject* theirs = second.GetWorld().CreateObject("Theirs");
+        ASSERT_EQ(theirs->Id().index, mine.Id().index);
+        ASSERT_EQ(theirs->Id().generation, mine.Id().generation);
+        EXPECT_EQ(mine.Get(), nullptr);
+        EXPECT_EQ(second.GetWorld().Resolve(mine.Id()), nullptr);
+        EXPECT_EQ(ObjectHandle(theirs).Get(), theirs);
+    }
+    ASSERT_NE(mine.Get(), nullptr);
+    EXPECT_EQ(mine.Get()->Name(), "Mine");
+}

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
+#include "tests/common/CaseName.h"
 #include "tests/core/Recorder.h"
 
 using namespace vantage;
@@ -42,6 +45,7 @@ struct ScaleCase {
     float timeScale;
     float wait;
     int expectedFrames;  // -1: never
+    friend void PrintTo(const ScaleCase& c, std::ostream* os) { *os << "scale " << c.timeScale << " wait " << c.wait; }
 };
 
 class RoutineScaleTest : public RoutineTest, public ::testing::WithParamInterface<ScaleCase> {};
@@ -57,7 +61,8 @@ TEST_P(RoutineScaleTest, ScaledWaitsFollowTheTimeScale) {
 INSTANTIATE_TEST_SUITE_P(Scales, RoutineScaleTest,
                          ::testing::Values(ScaleCase{1.0f, 1.0f, 10}, ScaleCase{0.05f, 0.05f, 10},
                                            ScaleCase{0.05f, 1.0f, 200}, ScaleCase{0.0f, 0.5f, -1},
-                                           ScaleCase{1.0f, 0.0f, 1}, ScaleCase{1.0f, -3.0f, 1}));
+                                           ScaleCase{1.0f, 0.0f, 1}, ScaleCase{1.0f, -3.0f, 1}),
+                         vantage::test::CaseName());
 
 TEST_F(RoutineTest, RealWaitRunsWhileTheGameIsPaused) {
     Time::SetTimeScale(0);
@@ -182,4 +187,149 @@ TEST_F(RoutineTest, ADisabledComponentOnAnActiveObjectMayRunARoutineUntilTheObje
     RoutineHandle again = host->StartRoutine(host->WaitThenMark(0.5f, "never"));
     host->gameObject().SetActive(false);
     EXPECT_EQ(again.Status(), RoutineStatus::Stopped);
+}
+
+// ---- the frame that asked ---------------------------------------------------------------------
+
+namespace {
+Routine AfterNextFrame(int64_t& resumedIn) {
+    co_await NextFrame();
+    resumedIn = Time::FrameCount();
+}
+Routine AfterZeroSeconds(int64_t& resumedIn) {
+    co_await WaitSeconds(0);
+    resumedIn = Time::FrameCount();
+}
+Routine AfterZeroRealSeconds(int64_t& resumedIn) {
+    co_await WaitRealSeconds(0);
+    resumedIn = Time::FrameCount();
+}
+Routine AfterAConditionThatHolds(int64_t& resumedIn) {
+    co_await WaitUntil([] { return true; });
+    resumedIn = Time::FrameCount();
+}
+
+// Starts its routine from its first Update, before that frame's routines run.
+struct StartsInUpdate : Component {
+    Routine (*make)(int64_t&) = nullptr;
+    int64_t startedIn = -1;
+    int64_t resumedIn = -1;
+    void Update() override {
+        if (startedIn >= 0) return;
+        startedIn = Time::FrameCount();
+        StartRoutine(make(resumedIn));
+    }
+};
+
+struct WaitCase {
+    const char* name;
+    Routine (*make)(int64_t&);
+    friend void PrintTo(const WaitCase& c, std::ostream* os) { *os << c.name; }
+};
+class SameFrameGuard : public ::testing::TestWithParam<WaitCase> {};
+}  // namespace
+
+TEST_P(SameFrameGuard, ARoutineStartedInAFrameResumesInTheNextFrameAtTheEarliest) {
+    Runtime runtime;
+    auto* s = runtime.GetWorld().CreateObject("S")->AddComponent<StartsInUpdate>();
+    s->make = GetParam().make;
+    runtime.RunFrames(3, kFrame);
+    EXPECT_EQ(s->startedIn, 1);
+    EXPECT_EQ(s->resumedIn, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Waits, SameFrameGuard,
+                         ::testing::Values(WaitCase{"NextFrame", AfterNextFrame},
+                                           WaitCase{"ZeroSeconds", AfterZeroSeconds},
+                                           WaitCase{"ZeroRealSeconds", AfterZeroRealSeconds},
+                                           WaitCase{"ConditionThatHolds", AfterAConditionThatHolds}),
+                         vantage::test::CaseName());
+
+// ---- routines that throw ----------------------------------------------------------------------
+
+namespace {
+struct Fuse : Component {
+    std::vector<std::string> log;
+    Routine Blow(float after) {
+        if (after > 0) co_await WaitSeconds(after);
+        throw std::runtime_error("the fuse blew");
+    }
+    Routine WaitsForTheFuse() {
+        log.push_back("parent-start");
+        co_await Blow(0.2f);
+        log.push_back("parent-after");
+    }
+    Routine CatchesTheFuse() {
+        try {
+            co_await Blow(0.2f);
+        } catch (const std::runtime_error& e) {
+            log.push_back(std::string("caught: ") + e.what());
+        }
+        co_await NextFrame();
+        log.push_back("parent-end");
+    }
+    Routine Lingers() { co_await WaitSeconds(60); }
+    Routine ThrowsANumber() {
+        co_await NextFrame();
+        throw 7;
+    }
+};
+
+struct ThrowingRoutineTest : ::testing::Test {
+    Runtime runtime;
+    Fuse* fuse = runtime.GetWorld().CreateObject("Fuse")->AddComponent<Fuse>();
+    ThrowingRoutineTest() {
+        Log::Clear();
+        Log::SetEchoToStderr(false);
+    }
+    ~ThrowingRoutineTest() override { Log::SetEchoToStderr(true); }
+    void Run(int frames) { runtime.RunFrames(frames, kFrame); }
+    int ErrorLines() const {
+        int n = 0;
+        for (const LogLine& l : Log::Lines()) n += l.level == LogLevel::Error;
+        return n;
+    }
+};
+}  // namespace
+
+TEST_F(ThrowingRoutineTest, ARoutineThatThrowsIsFailedAndLoggedWithItsOwnerAndName) {
+    for (float after : {0.0f, 0.2f}) {
+        SCOPED_TRACE(after == 0 ? "throws at once" : "throws after a wait");
+        Log::Clear();
+        RoutineHandle other = fuse->StartRoutine(fuse->Lingers());
+        RoutineHandle h = fuse->StartRoutine(fuse->Blow(after));
+        Run(5);
+        EXPECT_EQ(h.Status(), RoutineStatus::Failed);
+        EXPECT_EQ(ErrorLines(), 1);
+        EXPECT_TRUE(Log::Contains("Fuse::Blow")) << "the routine's name";
+        EXPECT_TRUE(Log::Contains("Fuse on \"Fuse\"")) << "its owner's class and object";
+        EXPECT_TRUE(Log::Contains("the fuse blew"));
+        EXPECT_TRUE(other.IsRunning()) << "the owner's other routines go on";
+        fuse->StopAllRoutines();
+    }
+}
+
+TEST_F(ThrowingRoutineTest, ARoutineAwaitingOneThatThrowsFailsInTurn) {
+    RoutineHandle h = fuse->StartRoutine(fuse->WaitsForTheFuse());
+    Run(5);
+    EXPECT_EQ(h.Status(), RoutineStatus::Failed);
+    EXPECT_EQ(fuse->log, (std::vector<std::string>{"parent-start"})) << "nothing after the failed await runs";
+    EXPECT_EQ(ErrorLines(), 1);
+    EXPECT_TRUE(Log::Contains("Fuse::Blow")) << "named where it was thrown";
+}
+
+TEST_F(ThrowingRoutineTest, ARoutineMayCatchWhatAnAwaitedRoutineThrew) {
+    RoutineHandle h = fuse->StartRoutine(fuse->CatchesTheFuse());
+    Run(5);
+    EXPECT_EQ(h.Status(), RoutineStatus::Finished);
+    EXPECT_EQ(fuse->log, (std::vector<std::string>{"caught: the fuse blew", "parent-end"}));
+    EXPECT_EQ(ErrorLines(), 0);
+}
+
+TEST_F(ThrowingRoutineTest, AThrownValueThatIsNoStdExceptionFailsTheRoutineToo) {
+    RoutineHandle h = fuse->StartRoutine(fuse->ThrowsANumber());
+    Run(3);
+    EXPECT_EQ(h.Status(), RoutineStatus::Failed);
+    EXPECT_TRUE(Log::Contains("Fuse::ThrowsANumber"));
+    EXPECT_TRUE(Log::Contains("not a std::exception"));
 }
