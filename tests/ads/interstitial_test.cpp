@@ -56,7 +56,8 @@ TEST_P(InterstitialCadence, RetriesAtEachReadinessCheck) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(FetchFrequency, InterstitialCadence, ::testing::Values(1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(FetchFrequency, InterstitialCadence, ::testing::Values(1, 2, 3),
+                         [](const auto& info) { return "every_" + std::to_string(info.param) + "_s"; });
 
 TEST_F(InterstitialUnitTest, NoRetriesWhileTheTimeScaleIsZero) {
     Offline();

@@ -3,6 +3,7 @@
 #include "game/ads/RemoteConfigManager.h"
 #include "tests/ads/AdsFixture.h"
 #include "tests/services/LocalHttpServer.h"
+#include "tests/common/CaseName.h"
 
 namespace vantage::testing {
 namespace {
@@ -83,6 +84,7 @@ struct AnswerCase {
     std::string priority;
     int region;
     const char* warning;  // "" for none
+    friend void PrintTo(const AnswerCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class RemoteAnswers : public RemoteConfigManagerTest, public ::testing::WithParamInterface<AnswerCase> {};
@@ -123,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"NeitherKey", 200, R"({"other": 1})", "", 0, ""},
         AnswerCase{"NotAnObject", 200, R"("2")", "", 0, "not a JSON object"},
         AnswerCase{"ServerError", 503, R"({"ad_priority": "2"})", "", 0, "answered 503"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    vantage::test::CaseName());
 
 TEST_F(RemoteConfigManagerTest, WithoutANetworkTheDefaultsAreStoredAndTheOrchestratorStillInitialised) {
     server->Stop();

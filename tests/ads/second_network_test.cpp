@@ -5,6 +5,7 @@
 #include "engine/services/ads/AdScreen.h"
 #include "game/ads/Rewarded_SecondNetwork.h"
 #include "tests/ads/AdsFixture.h"
+#include "tests/common/CaseName.h"
 
 namespace vantage::testing {
 namespace {
@@ -126,6 +127,7 @@ struct ReloadCase {
     float latency;
     float seconds;
     int failures;
+    friend void PrintTo(const ReloadCase& c, std::ostream* os) { *os << "latency " << c.latency << " s"; }
 };
 
 class InterstitialReload : public SecondNetworkTest, public ::testing::WithParamInterface<ReloadCase> {};
@@ -146,7 +148,8 @@ TEST_P(InterstitialReload, OneNewLoadPerFailureAtMostOncePerSecond) {
 INSTANTIATE_TEST_SUITE_P(Latency, InterstitialReload,
                          ::testing::Values(ReloadCase{0.0f, 4.5f, 5},     // loads at 0, 1, 2, 3, 4
                                            ReloadCase{0.25f, 4.5f, 5},    // failures at 0.25, 1.25, 2.25, 3.25, 4.25
-                                           ReloadCase{1.5f, 4.0f, 2}));   // failures at 1.5, 3: reloaded at once
+                                           ReloadCase{1.5f, 4.0f, 2}),   // failures at 1.5, 3: reloaded at once
+                         vantage::test::CaseName());
 
 TEST_F(SecondNetworkTest, AFailureWithinTheCallWouldNotRecurse) {
     // The library answers a load on a later frame at the earliest, so the failure handler's

@@ -6,6 +6,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/kit/KitHooks.h"
+#include "tests/common/CaseName.h"
 
 namespace daily_test {
 namespace {
@@ -18,6 +19,7 @@ struct ChoiceCase {
     const char* name;
     int counter;  // stored "dailyMissionCounter"
     int layout;   // expected activeDailyMission
+    friend void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Choice : public DailyFixture, public ::testing::WithParamInterface<ChoiceCase> {};
@@ -39,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
     Counter, Choice,
     ::testing::Values(ChoiceCase{"FirstMission", 1, 0}, ChoiceCase{"Third", 3, 2}, ChoiceCase{"Last", 5, 4},
                       ChoiceCase{"ZeroPlaysTheFirst", 0, 0}, ChoiceCase{"NegativePlaysTheFirst", -7, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    vantage::test::CaseName());
 
 TEST_F(Daily, ACounterThatIsNoIntPlaysTheFirstMission) {
     store->SetString(CustomPrefs::dailyMissionCounter, "soon");
@@ -134,6 +136,7 @@ struct RewardCase {
     int counterAfter;
     int coinsAfter;
     const char* event;
+    friend void PrintTo(const RewardCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class Reward : public DailyFixture, public ::testing::WithParamInterface<RewardCase> {};
@@ -160,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RewardCase{"LastRecord", 5, 6, 600, "dailyMission_mode_lvlno_completed_5"},
                       RewardCase{"PastTheRecords", 6, 6, 100, "dailyMission_mode_lvlno_completed_6"},
                       RewardCase{"CounterBelowOnePaysAsTheFirst", 0, 2, 600, "dailyMission_mode_lvlno_completed_1"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    vantage::test::CaseName());
 
 TEST_F(Daily, VictoryShowsItsPanelThenTheCompletePanelAfterThreeQuartersOfASecond) {
     MakeDaily(5);

@@ -4,6 +4,7 @@
 
 #include "engine/services/Config.h"
 #include "tests/frontend/MenuFixture.h"
+#include "tests/common/CaseName.h"
 
 namespace frontend_test {
 namespace {
@@ -108,10 +109,11 @@ TEST_F(DailyTimer, ALaunchStartsANewPeriod) {
 }
 
 struct OddStart {
-    const char* what;
+    const char* name;
     std::function<void(Store&)> store;
     bool available;
     double seconds;  // the wait when not available
+    friend void PrintTo(const OddStart& c, std::ostream* os) { *os << c.name; }
 };
 
 class OddStoredStarts : public DailyTimer, public ::testing::WithParamInterface<OddStart> {};
@@ -137,12 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A start two hours ahead is a clock set back: waited for; thousands of years ahead is not.
         OddStart{"two hours ahead", [](Store& s) { s.SetString("dailyMissionTimer", FormatTicks(kNoon + 120 * kMinute)); }, false, 9000},
         OddStart{"far ahead", [](Store& s) { s.SetString("dailyMissionTimer", FormatTicks(kMaxTicks)); }, false, 1800}),
-    [](const auto& info) {
-        std::string name = info.param.what;
-        for (char& c : name)
-            if (c == ' ') c = '_';
-        return name;
-    });
+    vantage::test::CaseName());
 
 TEST_F(DailyTimer, AClockFarInTheFutureMakesTheMissionAvailable) {
     StoreStartMinutesAgo(5);

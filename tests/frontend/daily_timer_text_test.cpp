@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "game/frontend/DailyTimerText.h"
+#include "tests/common/CaseName.h"
 
 namespace {
 
@@ -12,6 +13,7 @@ struct TextCase {
     double seconds;
     bool simpleHours;
     const char* text;
+    friend void PrintTo(const TextCase& c, std::ostream* os) { *os << c.seconds << " s" << (c.simpleHours ? " simple hours" : ""); }
 };
 
 class CountdownText : public ::testing::TestWithParam<TextCase> {};
@@ -36,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{12600, true, ">4 hr"},            // 3.5 hours
         TextCase{10800 + 60, true, ">3 hr"},
         TextCase{93780, false, "1.02:03:"},        // a day, two hours and three minutes
-        TextCase{0, false, "00:00"}));
+        TextCase{0, false, "00:00"}),
+    vantage::test::CaseName());
 
 TEST(CountdownText, TheStandardFormOfASpan) {
     EXPECT_EQ(TimeSpanText(0), "00:00:00");

@@ -1,6 +1,7 @@
 // Which chapter and level the level selection shows, its locks and progress bars, and the
 // zombie mode's lock.
 #include "tests/frontend/MenuFixture.h"
+#include "tests/common/CaseName.h"
 
 namespace frontend_test {
 namespace {
@@ -139,6 +140,7 @@ TEST_F(LevelSelection, TheNextButtonsOfTheModesOpenTheLevelSelectionDirectly) {
 struct ZombieCase {
     int unlockLevel;
     bool open;
+    friend void PrintTo(const ZombieCase& c, std::ostream* os) { *os << "unlocked " << c.unlockLevel; }
 };
 class ZombieLock : public MenuFixture, public ::testing::WithParamInterface<ZombieCase> {};
 
@@ -149,7 +151,8 @@ TEST_P(ZombieLock, OpensOnceLevelFiveIsUnlocked) {
     EXPECT_EQ(Object(m.zombieModeWarningLabel).ActiveSelf(), !GetParam().open);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ZombieLock, ::testing::Values(ZombieCase{1, false}, ZombieCase{4, false}, ZombieCase{5, true}, ZombieCase{12, true}));
+INSTANTIATE_TEST_SUITE_P(Cases, ZombieLock, ::testing::Values(ZombieCase{1, false}, ZombieCase{4, false}, ZombieCase{5, true}, ZombieCase{12, true}),
+                         vantage::test::CaseName());
 
 }  // namespace
 }  // namespace frontend_test

@@ -1,5 +1,6 @@
 // The chapters record's derived progress, from the stored "unlock_Chapters" and "unlock_Level".
 #include "tests/frontend/MenuFixture.h"
+#include "tests/common/CaseName.h"
 
 namespace frontend_test {
 namespace {
@@ -15,6 +16,7 @@ GameDataManager FourChapters() {
 struct ProgressCase {
     int chapters, level;
     std::vector<float> expected;  // per entry, -99 = unchanged
+    friend void PrintTo(const ProgressCase& c, std::ostream* os) { *os << c.chapters << " chapters level " << c.level; }
 };
 
 class ChapterProgress : public ::testing::TestWithParam<ProgressCase> {};
@@ -37,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
         ProgressCase{2, 2, {-99, 0, -99, -99, -99}}, ProgressCase{3, 12, {-99, -99, -99, -99, 2}},
         // Four chapters: every entry is set to level - 15; only the matching one is kept at 0.
         ProgressCase{4, 16, {1, 1, 1, 1, 1}}, ProgressCase{4, 12, {-3, -3, -3, -3, 0}},
-        ProgressCase{5, 12, {-99, -99, -99, -99, -99}}));
+        ProgressCase{5, 12, {-99, -99, -99, -99, -99}}),
+    vantage::test::CaseName());
 
 }  // namespace
 }  // namespace frontend_test

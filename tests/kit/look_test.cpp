@@ -2,6 +2,7 @@
 
 #include "engine/kit/LookMath.h"
 #include "tests/kit/KitFixture.h"
+#include "tests/common/CaseName.h"
 
 using namespace vantage;
 using namespace vantage::test;
@@ -9,15 +10,16 @@ using namespace vantage::test;
 namespace {
 
 struct ClampCase {
-    const char* what;
+    const char* name;
     float angle, min, max, expected;
+    friend void PrintTo(const ClampCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class HorizontalClamp : public ::testing::TestWithParam<ClampCase> {};
 
 TEST_P(HorizontalClamp, KeepsTheViewInsideItsLimits) {
     const ClampCase& c = GetParam();
-    EXPECT_NEAR(look::ClampHorizontal(c.angle, c.min, c.max), c.expected, 1e-4f) << c.what;
+    EXPECT_NEAR(look::ClampHorizontal(c.angle, c.min, c.max), c.expected, 1e-4f) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -27,7 +29,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ClampCase{"limits beyond half a turn", 200, 90, 270, 200},
                       ClampCase{"a whole turn turns freely", 190, -180, 180, -170},
                       ClampCase{"free turning wraps the other way", -200, -180, 180, 160},
-                      ClampCase{"an empty range pins the view", 30, 15, 15, 15}));
+                      ClampCase{"an empty range pins the view", 30, 15, 15, 15}),
+    vantage::test::CaseName());
 
 TEST(VerticalClamp, StaysShortOfStraightUpAndDownWhateverTheLimits) {
     EXPECT_FLOAT_EQ(look::ClampVertical(50, -30, 40), 40);

@@ -4,6 +4,7 @@
 #include "engine/kit/KitTypes.h"
 #include "engine/scene/ContentChecks.h"
 #include "tests/kit/KitFixture.h"
+#include "tests/common/CaseName.h"
 
 using namespace vantage;
 using namespace vantage::test;
@@ -64,7 +65,8 @@ TEST_P(MissingField, RefusesTheFileNamingTheFileTheRecordAndTheField) {
 
 INSTANTIATE_TEST_SUITE_P(EveryField, MissingField,
                          ::testing::Values("id", "name", "damage", "magazine", "reserveAmmo", "fireInterval",
-                                           "reloadTime", "zoomLevels", "sniper", "model", "sound"));
+                                           "reloadTime", "zoomLevels", "sniper", "model", "sound"),
+                         vantage::test::CaseName());
 
 TEST(WeaponCatalogParse, RefusesWrongValues) {
     struct Case {

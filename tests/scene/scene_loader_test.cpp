@@ -1,4 +1,5 @@
 #include "tests/scene/SceneFixture.h"
+#include "tests/common/CaseName.h"
 
 using namespace vantage;
 using namespace vantage::test;
@@ -76,9 +77,10 @@ TEST_F(SceneFixture, ASceneObjectMayStartFromATemplateAndOverrideItsFields) {
 }
 
 struct BrokenCase {
-    const char* label;
+    const char* name;
     const char* json;
     const char* message;  // the whole message must contain this
+    friend void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class BrokenSceneTest : public SceneFixture, public ::testing::WithParamInterface<BrokenCase> {};
@@ -111,7 +113,7 @@ TEST_P(BrokenSceneTest, IsRefusedWithTheFileObjectAndField) {
     const size_t before = runtime.GetWorld().ObjectCount();
     try {
         SceneLoader::LoadSceneFile("Broken");
-        FAIL() << "accepted: " << c.label;
+        FAIL() << "accepted: " << c.name;
     } catch (const ContentError& e) {
         EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
         EXPECT_NE(std::string(e.what()).find("scenes/Broken.json"), std::string::npos) << e.what();
@@ -154,12 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "templates contain each other: Ping -> Pong -> Ping"},
         BrokenCase{"deep through templates", R"({ "objects": [ { "name": "A", "template": "Deep0" } ] })",
                    "deeper than 64 levels (templates included)"}),
-    [](const auto& info) {
-        std::string n = info.param.label;
-        for (char& ch : n)
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return n;
-    });
+    vantage::test::CaseName());
 
 // A file of nothing but brackets is refused before anything walks it (copying a parsed tree
 // into the cache recurses once per level).

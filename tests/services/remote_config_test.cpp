@@ -3,6 +3,7 @@
 #include "engine/services/RemoteConfig.h"
 #include "tests/services/LocalHttpServer.h"
 #include "tests/services/ServicesFixture.h"
+#include "tests/common/CaseName.h"
 
 namespace vantage::testing {
 namespace {
@@ -118,6 +119,7 @@ struct FailureCase {
     int status;
     std::string body;
     const char* why;
+    friend void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class RemoteConfigFailure : public RemoteConfigTest, public ::testing::WithParamInterface<FailureCase> {};
@@ -147,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"DeeplyNested", 200,
                                   R"({"ad_priority": )" + std::string(32000, '[') + std::string(32000, ']') + "}",
                                   "nested deeper than 16 levels"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    vantage::test::CaseName());
 
 TEST_F(RemoteConfigTest, ABodyJustUnderTheLimitIsAccepted) {
     const std::string prefix = R"({"ad_priority": ")", suffix = R"("})";

@@ -10,6 +10,7 @@
 
 #include "engine/core/Core.h"
 #include "game/shared/SharedTypes.h"
+#include "tests/common/CaseName.h"
 
 namespace {
 
@@ -102,6 +103,7 @@ TEST_F(EventHubTest, ControllerCountIsUpToDateWhenTheRaiseReturns) {
 struct Toggle {
     const char* name;
     std::function<void(Enemy&, GameObject& parent, bool on)> set;
+    friend void PrintTo(const Toggle& c, std::ostream* os) { *os << c.name; }
 };
 
 class ReEnableTest : public EventHubTest, public ::testing::WithParamInterface<Toggle> {};
@@ -129,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
         Toggle{"Component", [](Enemy& e, GameObject&, bool on) { e.SetEnabled(on); }},
         Toggle{"Object", [](Enemy& e, GameObject&, bool on) { e.gameObject().SetActive(on); }},
         Toggle{"Parent", [](Enemy&, GameObject& p, bool on) { p.SetActive(on); }}),
-    [](const ::testing::TestParamInfo<Toggle>& info) { return std::string(info.param.name); });
+    vantage::test::CaseName());
 
 TEST_F(EventHubTest, DestroyedSubscriberHasLeftTheList) {
     auto* enemy = Spawn<Enemy>("E1");

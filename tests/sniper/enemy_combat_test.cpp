@@ -8,6 +8,7 @@
 #include "engine/physics/PhysicsSystem.h"
 
 #include "tests/sniper/enemy_fixture.h"
+#include "tests/common/CaseName.h"
 
 namespace enemy_test {
 namespace {
@@ -279,6 +280,7 @@ struct SniperCase {
     const char* name;
     bool takeAimShot;
     float playerHitPointsAfter;
+    friend void PrintTo(const SniperCase& c, std::ostream* os) { *os << c.name; }
 };
 
 const SniperCase kSnipers[] = {
@@ -321,7 +323,7 @@ TEST_P(CounterSniper, AimsAfterItsCountdownAndFailsTheMissionASecondLater) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CounterSniper, ::testing::ValuesIn(kSnipers),
-                         [](const auto& info) { return std::string(info.param.takeAimShot ? "TakeAimShot" : "Plain"); });
+                         vantage::test::CaseName());
 
 TEST_F(Combat, KilledCounterSniperDoesNotShootFromTheGround) {
     MakeMission();
@@ -373,6 +375,7 @@ struct CoverCase {
     const char* name;
     std::vector<bool> occupied;  // the scene's cover points, in order
     int expected;                // index reserved, -1 for none
+    friend void PrintTo(const CoverCase& c, std::ostream* os) { *os << c.name; }
 };
 
 const CoverCase kCover[] = {
@@ -405,7 +408,7 @@ TEST_P(CoverReservation, AlertedCharacterReservesAFreeCoverPointAmongTheFirstThr
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CoverReservation, ::testing::ValuesIn(kCover),
-                         [](const auto& info) { return std::string("Case") + std::to_string(info.index); });
+                         vantage::test::CaseName());
 
 TEST_F(Combat, ThreeAlertedCharactersTakeTheThreeCoverPointsAndAFourthNone) {
     std::vector<CoverPoint*> points;

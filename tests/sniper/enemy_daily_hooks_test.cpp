@@ -4,6 +4,7 @@
 #include "tests/sniper/enemy_fixture.h"
 
 #include "game/shared/ModeRegistry.h"
+#include "tests/common/CaseName.h"
 
 namespace enemy_test {
 namespace {
@@ -62,6 +63,7 @@ struct PushCase {
     const char* name;
     bool cinematic;
     float perFrame;
+    friend void PrintTo(const PushCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class DailyPush : public DailyHooks, public ::testing::WithParamInterface<PushCase> {};
@@ -79,7 +81,7 @@ TEST_P(DailyPush, TheFallenBodyIsPushedGentlyWhileTheDailyCinematicRuns) {
 
 INSTANTIATE_TEST_SUITE_P(Cinematic, DailyPush,
                          ::testing::Values(PushCase{"Running", true, 0.25f}, PushCase{"Idle", false, 0.75f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         vantage::test::CaseName());
 
 }  // namespace
 }  // namespace enemy_test

@@ -9,6 +9,7 @@
 
 #include "engine/store/Store.h"
 #include "tests/store/StoreTestFolder.h"
+#include "tests/common/CaseName.h"
 
 namespace vantage {
 namespace {
@@ -114,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                        RunSql(f, "PRAGMA journal_mode=WAL; CREATE TABLE settings(key TEXT, type INTEGER, value); "
                                  "INSERT INTO settings VALUES('key0', 0, 1)");
                    }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    vantage::test::CaseName());
 
 using StoreFileTest = testing::StoreTestFolder;
 

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "tests/store/StoreTestFolder.h"
+#include "tests/common/CaseName.h"
 
 namespace vantage {
 namespace {
@@ -123,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                      s.SetInt("k", 1);
                  },
                  1, 9.5f, "dflt"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    vantage::test::CaseName());
 
 TEST_F(StoreTest, ValuesSurviveReopeningExactly) {
     const std::vector<int32_t> ints = {0, -1, std::numeric_limits<int32_t>::min(),

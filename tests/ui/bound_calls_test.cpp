@@ -4,6 +4,7 @@
 #include "engine/core/Invocables.h"
 #include "engine/ui/ScriptWidgets.h"
 #include "tests/ui/UiFixture.h"
+#include "tests/common/CaseName.h"
 
 namespace vantage::testing {
 namespace {
@@ -87,6 +88,7 @@ struct BadBinding {
     const char* event;
     Json binding;
     const char* mentions;
+    friend void PrintTo(const BadBinding& c, std::ostream* os) { *os << c.name; }
 };
 
 class BadBindingTable : public BoundCalls, public ::testing::WithParamInterface<BadBinding> {};
@@ -133,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "at most one"},
         BadBinding{"misspelt_key", "Button", "onClick",
                    Json{{"object", "Menu"}, {"component", "Receiver"}, {"metod", "Ping"}}, "metod"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    vantage::test::CaseName());
 
 TEST_F(BoundCalls, AGoneTargetIsSkippedWithAWarning) {
     Load(Scene("Button", "onClick", Json::array({Bind("Menu", "Receiver", "Ping")})));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/ColorTags.h"
+#include "tests/common/CaseName.h"
 
 namespace vantage {
 namespace {
@@ -14,6 +15,7 @@ struct TagCase {
     const char* name;
     const char* text;
     std::vector<TextRun> runs;
+    friend void PrintTo(const TagCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ColorTagTable : public ::testing::TestWithParam<TagCase> {};
@@ -58,12 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         TagCase{"unterminated tag stays literal", "<color=red", {{"<color=red", kBase}}},
         TagCase{"other tags stay literal", "<b>bold</b>", {{"<b>bold</b>", kBase}}},
         TagCase{"empty span leaves no run", "a<color=red></color>b", {{"ab", kBase}}}),
-    [](const auto& info) {
-        std::string n = info.param.name;
-        for (char& ch : n)
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return n;
-    });
+    vantage::test::CaseName());
 
 TEST(ColorTags, StripLeavesWhatTheReaderSees) {
     EXPECT_EQ(StripColorTags("<color=red>00:09</color>"), "00:09");

@@ -1,5 +1,6 @@
 #include "tests/ui/UiFixture.h"
 #include "engine/ui/UiLayout.h"
+#include "tests/common/CaseName.h"
 
 namespace vantage::testing {
 namespace {
@@ -16,6 +17,7 @@ struct LayoutCase {
     Vec2 anchorMin, anchorMax, pivot, position, size;
     ScreenRect at1920x1080;  // reference size: scale 1
     ScreenRect at2560x1080;  // wider: scale sqrt(4/3) with width and height matched half each
+    friend void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class AnchorTable : public UiFixture, public ::testing::WithParamInterface<LayoutCase> {};
@@ -54,12 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {0, 0, 1920, 120}, {0, 0, 2560, 120 * s}},
         LayoutCase{"upper right with its pivot there", {1, 1}, {1, 1}, {1, 1}, {-10, -10}, {300, 60},
                    {1610, 10, 300, 60}, {2560 - 310 * s, 10 * s, 300 * s, 60 * s}}),
-    [](const auto& info) {
-        std::string n = info.param.name;
-        for (char& ch : n)
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return n;
-    });
+    vantage::test::CaseName());
 
 TEST_F(UiFixture, ChildrenLayOutInTheirParentAndFollowItsScale) {
     GameObject* canvas = MakeCanvas("Canvas");

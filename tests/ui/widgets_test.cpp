@@ -2,6 +2,7 @@
 
 #include "engine/ui/ScriptWidgets.h"
 #include "tests/ui/UiFixture.h"
+#include "tests/common/CaseName.h"
 
 namespace vantage::testing {
 namespace {
@@ -15,6 +16,7 @@ struct SliderCase {
     float start, set;
     float expected;
     bool raises;
+    friend void PrintTo(const SliderCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SliderTable : public UiFixture, public ::testing::WithParamInterface<SliderCase> {};
@@ -50,12 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SliderCase{"whole numbers round", 0, 10, true, 0, 3.4f, 3, true},
                       SliderCase{"whole numbers clamp", 0, 10, true, 0, 12.6f, 10, true},
                       SliderCase{"another range", -5, 5, false, 0, -7, -5, true}),
-    [](const auto& info) {
-        std::string n = info.param.name;
-        for (char& ch : n)
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return n;
-    });
+    vantage::test::CaseName());
 
 TEST_F(UiFixture, DraggingASliderFollowsThePointerAndItsFill) {
     GameObject* canvas = MakeCanvas("Canvas");
