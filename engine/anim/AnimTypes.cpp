@@ -28,7 +28,9 @@ void RegisterAnimTypes() {
         .Field("heldWeaponLayer", &RagdollSwitch::heldWeaponLayer);
     r.Add<FaceExpression>("FaceExpression")
         .Field("blinkInterval", &FaceExpression::blinkInterval)
-        .Field("blinkLength", &FaceExpression::blinkLength);
+        .Field("blinkLength", &FaceExpression::blinkLength)
+        .Field("winceLength", &FaceExpression::winceLength);
+    Invocables::Register<FaceExpression>("FaceExpression", "Wince", &FaceExpression::Wince);
     r.Add<AimIK>("AimIK")
         .Field("bones", &AimIK::bones)
         .Field("boneWeights", &AimIK::boneWeights)

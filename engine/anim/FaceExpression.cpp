@@ -39,8 +39,9 @@ void FaceExpression::Start() {
     }
 }
 
+void FaceExpression::Wince() { wince_ = 1; }
+
 void FaceExpression::Update() {
-    if (faces_.empty()) return;
     const float dt = Time::DeltaTime();
     const RagdollSwitch* ragdoll = GetComponent<RagdollSwitch>();
     const bool fallen = ragdoll && ragdoll->IsRagdoll();
@@ -60,7 +61,8 @@ void FaceExpression::Update() {
         blinkTime_ = 0;
         untilBlink_ = NextGap();
     }
-    pain_ = Towards(pain_, fallen ? 1.0f : 0.0f, dt * 4);
+    wince_ = Towards(wince_, 0, dt / std::max(winceLength, 1e-3f));
+    pain_ = fallen ? Towards(pain_, 1, dt * 4) : std::max(wince_, Towards(pain_, 0, dt * 4));
     scream_ = Towards(scream_, screaming ? 1.0f : 0.0f, dt * 6);
     blink_ = blink;
     for (const Face& f : faces_)

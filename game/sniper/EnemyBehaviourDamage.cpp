@@ -1,6 +1,7 @@
 // Taking the player's shot, dying, handing the last kill to the cinematic, and the fall.
 #include "game/sniper/EnemyBehaviour.h"
 
+#include "engine/anim/FaceExpression.h"
 #include "game/shared/EventHandler.h"
 #include "game/shared/ModeRegistry.h"
 #include "game/sniper/CivilianHandler.h"
@@ -27,7 +28,10 @@ void EnemyBehaviour::GetRagdollInfo(float damage, Transform* hit_Transform_Bulle
 
 void EnemyBehaviour::DoDamage(float damage) {
     if (Health > 0) Health -= damage;
-    if (Health > 0) return;
+    if (Health > 0) {
+        if (auto* face = GetComponent<FaceExpression>()) face->Wince();  // hit, still standing
+        return;
+    }
 
     if (isFriendlyNow) {
         // Never counts as dead: every later hit falls and fails again.

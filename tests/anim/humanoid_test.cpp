@@ -187,6 +187,14 @@ TEST_F(HumanoidTest, FacesBlinkScreamAndGrimaceOnTheSkin) {
     // A blink moves the eyes on the drawn mesh.
     skin->SetBlendShapeWeight(blinkShape, 1);
     EXPECT_NE(skin->DeformedMesh()->Vertices(), skin->SharedMesh()->Vertices());
+    // A hit that does not kill twists the face for a moment.
+    skin->SetBlendShapeWeight(blinkShape, 0);
+    const int painShape = skin->SharedMesh()->BlendShapeIndex("Pain");
+    face->Wince();
+    Frames(1);
+    EXPECT_GT(skin->GetBlendShapeWeight(painShape), 0.9f);
+    Seconds(1);
+    EXPECT_FLOAT_EQ(skin->GetBlendShapeWeight(painShape), 0);
     // A zombie's scream opens its mouth; a fallen body keeps a pained face.
     zombie->GetComponent<Animator>()->SetTrigger("Scream");
     civilian->GetComponent<RagdollSwitch>()->SetRagdoll(true);

@@ -2,6 +2,8 @@
 // cinematic, friendly kills, and the fall with its push, dropped weapons, blood and hostage.
 #include "tests/sniper/enemy_fixture.h"
 
+#include "engine/anim/FaceExpression.h"
+
 namespace enemy_test {
 namespace {
 
@@ -37,6 +39,18 @@ const DamageCase kDamage[] = {
     {"survives", 100, {30, 69.5f}, -1},
     {"no health left at all", 0, {1}, 0},
 };
+
+TEST_F(Damage, AHitThatDoesNotKillTwistsTheFace) {
+    MakeMission(10);
+    EnemyBehaviour* e = MakeCharacter("Hurt");
+    e->Health = 100;
+    auto* face = e->gameObject().AddComponent<FaceExpression>();
+    Frames(1);
+    e->GetRagdollInfo(30, nullptr, Vec3(0), nullptr, Vec3(0, 0, 1));
+    face->Update();
+    EXPECT_GT(face->Pain(), 0.9f);
+    EXPECT_FALSE(e->isDead);
+}
 
 TEST_F(Damage, HealthReachingZeroKillsAndRaisesEnemyDeathOnce) {
     MakeMission(10);
