@@ -16,10 +16,9 @@ namespace {
 
 const Color kBackground{0.06f, 0.07f, 0.10f, 0.88f};
 const Color kWarning{1.0f, 0.78f, 0.30f, 1};
-const Color kInk{0.93f, 0.94f, 0.96f, 1};
 
 /// A strip anchored to the top or bottom edge of the screen, with its label; hidden.
-GameObject* Strip(GameObject& parent, const std::string& name, bool top, float height, const Color& ink,
+GameObject* Strip(GameObject& parent, const std::string& name, bool top, float height, float fontSize,
                   bool closes, Ref<Text>& label) {
     World& world = parent.GetWorld();
     GameObject* strip = world.CreateObject(name, &parent.transform());
@@ -42,8 +41,8 @@ GameObject* Strip(GameObject& parent, const std::string& name, bool top, float h
     textRect->Stretch();
     textRect->sizeDelta = {-32, -8};
     Text* text = textObject->AddComponent<Text>();
-    text->fontSize = height * 0.36f;
-    text->color = ink;
+    text->fontSize = fontSize;
+    text->color = kWarning;
     text->alignment = TextAlignment::MiddleCenter;
     text->richText = false;
     label = text;
@@ -65,8 +64,8 @@ void StoreNotice::Awake() {
     gameObject().DontDestroyOnLoad();
     Canvas* canvas = gameObject().AddComponent<Canvas>();
     canvas->sortOrder = kSortOrder;
-    damaged_ = Strip(gameObject(), "Damaged", true, 96, kWarning, true, damagedText_);
-    unsaved_ = Strip(gameObject(), "Unsaved", false, 56, kWarning, false, unsavedText_);
+    damaged_ = Strip(gameObject(), "Damaged", true, 96, 34, true, damagedText_);
+    unsaved_ = Strip(gameObject(), "Unsaved", false, 60, 32, false, unsavedText_);
 }
 
 void StoreNotice::LateUpdate() {

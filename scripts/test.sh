@@ -26,5 +26,5 @@ start=$(date +%s)
 "$here/scripts/build.sh"
 build=${BUILD_DIR:-$here/build}
 cd "$build"
-ctest --output-on-failure -j "$(nproc)" --timeout 300 "${filter[@]}"
+ctest --output-on-failure -j "${JOBS:-$(nproc)}" --timeout 300 "${filter[@]}"
 echo "test.sh: built and tested in $(( $(date +%s) - start )) s"

@@ -188,7 +188,10 @@ private:
         if (!j.is_object()) return "expected an object or the path of a record file";
         T value{};
         std::string error;
-        for (const auto& [key, item] : j.items()) {
+        for (const auto& entry : j.items()) {
+            // Named copies: older compilers cannot capture structured bindings.
+            const std::string& key = entry.key();
+            const Json& item = entry.value();
             bool known = false;
             std::apply(
                 [&](const auto&... f) {

@@ -20,6 +20,9 @@ struct RecordField {
     const char* name;
     M T::*member;
 };
+// Spelled out for compilers that do not deduce an aggregate's arguments themselves.
+template <typename T, typename M>
+RecordField(const char*, M T::*) -> RecordField<T, M>;
 
 template <typename T>
 struct RecordTraits;

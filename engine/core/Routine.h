@@ -28,10 +28,14 @@ namespace vantage {
 class Scheduler;
 class Component;
 
+// Constructors rather than aggregates, so WaitSeconds(t) compiles where parenthesised
+// aggregate initialisation is not yet supported.
 struct WaitSeconds {
+    WaitSeconds(float s) : seconds(s) {}
     float seconds;  // seconds of scaled time
 };
 struct WaitRealSeconds {
+    WaitRealSeconds(float s) : seconds(s) {}
     float seconds;  // seconds of real (unscaled) time
 };
 struct NextFrame {};

@@ -67,6 +67,7 @@ struct Store::Impl {
     std::string commitError;   // of the last failed commit, while they fail
     int failedCommits = 0;
     bool dropped = false;      // writes a store without a file let go
+    bool reportedLoss = false;
     fs::path damagedCopy;
 
     void Open(const fs::path& file);
@@ -192,9 +193,11 @@ void Store::CommitBeforeExit() {
     impl_->db->SetLockWait(2000);  // a second instance may hold the lock for a moment
     Commit();
     impl_->db->SetLockWait(0);
-    if (!impl_->pending.empty())
+    if (!impl_->pending.empty() && !impl_->reportedLoss) {
+        impl_->reportedLoss = true;  // once, though the game and the destructor both ask
         Log::Errorf("settings store {}: {} write(s) could not be saved ({})", file_.string(),
                     impl_->pending.size(), impl_->commitError);
+    }
 }
 
 bool Store::Persistent() const { return impl_->db != nullptr; }
