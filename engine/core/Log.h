@@ -2,7 +2,7 @@
 // The runtime's log: message, warning and error lines. Each line goes to stderr, to
 // vantage.log in the data folder once a file is attached, and to an in-memory list that tests
 // and scripts read back.
-#include <fmt/format.h>
+#include <fmt/core.h>
 
 #include <cstdio>
 #include <mutex>

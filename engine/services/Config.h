@@ -6,7 +6,7 @@
 //
 // A missing key, or a value of another type than asked for, gives the default. Files are read
 // once and again whenever the assets folder or the data folder changes. Safe from any thread.
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <optional>
 #include <string>

@@ -2,6 +2,8 @@
 // and a launch; also stored values and clocks no player should meet.
 #include <functional>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/services/Config.h"
 #include "tests/frontend/MenuFixture.h"
 #include "tests/common/CaseName.h"

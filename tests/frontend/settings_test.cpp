@@ -1,5 +1,7 @@
 // Settings (volumes, graphics quality), the click sound, the quit dialog with the back key, and
 // the outside links.
+#include <nlohmann/json.hpp>
+
 #include "engine/render/QualitySettings.h"
 #include "engine/services/Config.h"
 #include "engine/services/Platform.h"

@@ -1,5 +1,7 @@
 #pragma once
 // The ad libraries with a known latency, a fixed screen and a clean start.
+#include <nlohmann/json.hpp>
+
 #include "engine/services/ads/AdScreen.h"
 #include "engine/services/mainads/MainAds.h"
 #include "engine/services/tarvex/Tarvex.h"

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/services/Config.h"
 #include "tests/services/ServicesFixture.h"
 
