@@ -60,12 +60,25 @@ KitControls ControlReader::Read() {
     if (Input::GetGamepadButtonDown(GamepadButton::DpadUp)) c.zoomStep = 1;
     if (Input::GetGamepadButtonDown(GamepadButton::DpadDown)) c.zoomStep = -1;
 
+    ReadMove(c);
     c.reload = Input::GetKeyDown(Key::R) || Input::GetGamepadButtonDown(GamepadButton::X);
     for (int i = 0; i < 9; ++i)
         if (Input::GetKeyDown(kWeaponKeys[i])) c.selectWeapon = i + 1;
     if (Input::GetKeyDown(Key::E) || Input::GetGamepadButtonDown(GamepadButton::RightShoulder)) c.cycleWeapon = 1;
     if (Input::GetKeyDown(Key::Q) || Input::GetGamepadButtonDown(GamepadButton::LeftShoulder)) c.cycleWeapon = -1;
     return c;
+}
+
+void ControlReader::ReadMove(KitControls& c) {
+    auto held = [](Key a, Key b) { return Input::GetKey(a) || Input::GetKey(b); };
+    Vec2 keys{0};
+    if (held(Key::D, Key::Right)) keys.x += 1;
+    if (held(Key::A, Key::Left)) keys.x -= 1;
+    if (held(Key::W, Key::Up)) keys.y += 1;
+    if (held(Key::S, Key::Down)) keys.y -= 1;
+    const Vec2 stick{StickAxis(GamepadAxis::LeftX), StickAxis(GamepadAxis::LeftY)};
+    c.move = glm::clamp(keys + stick, Vec2(-1), Vec2(1));
+    c.run = held(Key::LeftShift, Key::RightShift) || Input::GetGamepadButton(GamepadButton::LeftStick);
 }
 
 void ControlReader::ReadTouches(KitControls& c) {

@@ -2,10 +2,11 @@
 // Reads the kit's controls from the devices, one frame at a time:
 //   mouse: motion looks while the cursor is locked; left button fires, right button zooms,
 //          the wheel steps the zoom level in the scope and changes weapons outside it
-//   keys:  R reloads, 1..9 choose a weapon, Q and E the previous and next weapon
+//   keys:  W A S D or the arrows walk, Shift runs, R reloads, 1..9 choose a weapon, Q and E the
+//          previous and next weapon
 //   touch: a finger that goes down outside every widget drags the view (the on-screen fire and
 //          zoom buttons are widgets and are read by the input controller)
-//   pad:   right stick looks, right trigger fires, left trigger zooms, X reloads, the shoulder
+//   pad:   left stick walks (pressed in, it runs), right stick looks, right trigger fires, left trigger zooms, X reloads, the shoulder
 //          buttons change weapons, the d-pad steps the zoom level
 //
 // The pointer rule: a mouse press belongs to whoever it began with. While the cursor is locked
@@ -31,6 +32,7 @@ public:
 private:
     void ReadMouse(KitControls& c);
     void ReadTouches(KitControls& c);
+    static void ReadMove(KitControls& c);
     bool OverWidget(const Vec2& position) const;
 
     std::vector<int64_t> lookTouches_;

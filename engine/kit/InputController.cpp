@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/kit/CharacterMotor.h"
 #include "engine/kit/FirstPersonPlayer.h"
 #include "engine/kit/KitHooks.h"
 #include "engine/kit/LookController.h"
@@ -102,6 +103,7 @@ void InputController::Drive(const KitControls& c) {
     if (zoomHeld && hooks.zoomControlHeld) hooks.zoomControlHeld();
 
     if (LookController* look = player->Look()) look->Turn(c, player->zoomed, Time::DeltaTime());
+    if (CharacterMotor* motor = player->GetComponentInParent<CharacterMotor>()) motor->SetMoveIntent(c.move, c.run);
 
     WeaponInventory* inventory = player->Inventory();
     // In the scope the wheel is the zoom level's; outside it, the weapon's.

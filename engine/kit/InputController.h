@@ -1,5 +1,6 @@
 #pragma once
-// Turns the player's controls into look, fire, zoom, reload and weapon changes, once a frame.
+// Turns the player's controls into look, walking (for a rig with a character motor), fire, zoom,
+// reload and weapon changes, once a frame.
 // Controls come from the devices (mouse and keys, touch, gamepad), from the on-screen fire and
 // zoom buttons, and from scripts. Each frame the fire control is held the game's fire hook runs
 // (KitHooks::fireControlHeld), likewise the zoom hook; the scope toggles when the zoom control

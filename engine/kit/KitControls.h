@@ -24,6 +24,12 @@ struct KitControls {
     float fireTrigger = 0;
     float zoomTrigger = 0;
 
+    /// Walking: x right, y forward, -1..1 on each axis (keys give whole steps, the left stick
+    /// anything between). Only a rig with a character motor moves.
+    Vec2 move{0};
+    /// Run instead of walk while moving.
+    bool run = false;
+
     bool reload = false;
     /// A weapon number asked for this frame (number keys), 0 for none.
     int selectWeapon = 0;

@@ -3,6 +3,7 @@
 
 #include "engine/core/FieldCodec.h"
 #include "engine/kit/BodyPartHitbox.h"
+#include "engine/kit/CharacterMotor.h"
 #include "engine/kit/DamageFeedbackHud.h"
 #include "engine/kit/ShotFeedbackHud.h"
 #include "engine/ui/Text.h"
@@ -45,6 +46,14 @@ void RegisterKitTypes() {
         .Field("isCityMode", &LookController::isCityMode)
         .Field("isDailyMission", &LookController::isDailyMission)
         .Field("level", &LookController::level);
+    r.Add<CharacterMotor>("CharacterMotor")
+        .Field("walkSpeed", &CharacterMotor::walkSpeed)
+        .Field("runSpeed", &CharacterMotor::runSpeed)
+        .Field("gravity", &CharacterMotor::gravity)
+        .Field("stepOffset", &CharacterMotor::stepOffset)
+        .Field("skinWidth", &CharacterMotor::skinWidth)
+        .Field("pushSpeed", &CharacterMotor::pushSpeed)
+        .Field("collisionMask", &CharacterMotor::collisionMask);
     r.Add<InputController>("InputController")
         .Field("fireButton", &InputController::fireButton)
         .Field("zoomButton", &InputController::zoomButton)

@@ -33,6 +33,19 @@ std::vector<Collider*> Physics::OverlapSphere(const Vec3& center, float radius, 
     return s ? s->OverlapSphere(center, radius, layerMask, triggers) : std::vector<Collider*>{};
 }
 
+std::optional<RaycastHit> Physics::CapsuleCast(const Vec3& point1, const Vec3& point2, float radius,
+                                               const Vec3& direction, float maxDistance, int layerMask,
+                                               Triggers triggers) {
+    PhysicsSystem* s = PhysicsSystem::Current();
+    return s ? s->CapsuleCast(point1, point2, radius, direction, maxDistance, layerMask, triggers) : std::nullopt;
+}
+
+std::vector<Collider*> Physics::OverlapCapsule(const Vec3& point1, const Vec3& point2, float radius, int layerMask,
+                                               Triggers triggers) {
+    PhysicsSystem* s = PhysicsSystem::Current();
+    return s ? s->OverlapCapsule(point1, point2, radius, layerMask, triggers) : std::vector<Collider*>{};
+}
+
 void Physics::SetIgnoreLayerCollision(int layerA, int layerB, bool ignore) {
     if (PhysicsSystem* s = PhysicsSystem::Current()) s->SetIgnoreLayerCollision(layerA, layerB, ignore);
 }

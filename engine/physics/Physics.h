@@ -45,6 +45,13 @@ public:
                                              int layerMask = layers::kAll, Triggers triggers = Triggers::UseGlobal);
     static std::vector<Collider*> OverlapSphere(const Vec3& center, float radius, int layerMask = layers::kAll,
                                                 Triggers triggers = Triggers::UseGlobal);
+    /// The first collider a capsule (its two cap centres and radius) meets when swept along
+    /// `direction`; colliders it overlaps at the start are passed through.
+    static std::optional<RaycastHit> CapsuleCast(const Vec3& point1, const Vec3& point2, float radius,
+                                                 const Vec3& direction, float maxDistance = kInfinity,
+                                                 int layerMask = layers::kAll, Triggers triggers = Triggers::UseGlobal);
+    static std::vector<Collider*> OverlapCapsule(const Vec3& point1, const Vec3& point2, float radius,
+                                                 int layerMask = layers::kAll, Triggers triggers = Triggers::UseGlobal);
 
     static void SetIgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
     static bool GetIgnoreLayerCollision(int layerA, int layerB);

@@ -251,4 +251,47 @@ std::vector<Collider*> PhysicsSystem::OverlapSphere(const Vec3& center, float ra
     return Overlap(*impl_, sphere, center, Quat(1, 0, 0, 0), layerMask, triggers);
 }
 
+namespace {
+
+/// The capsule between two cap centres as a Bullet shape along y and the pose that lays it there.
+struct CapsuleProbe {
+    btCapsuleShape shape;
+    Vec3 center;
+    Quat rotation;
+
+    CapsuleProbe(const Vec3& p1, const Vec3& p2, float radius)
+        : shape(std::max(std::abs(radius), kMinQueryExtent), glm::length(p2 - p1)),
+          center((p1 + p2) * 0.5f),
+          rotation(Quat(1, 0, 0, 0)) {
+        const float l = glm::length(p2 - p1);
+        if (l > 1e-6f) rotation = glm::rotation(Vec3(0, 1, 0), (p2 - p1) / l);
+        shape.setMargin(std::min(shape.getMargin(), 1e-3f));
+    }
+};
+
+}  // namespace
+
+std::optional<RaycastHit> PhysicsSystem::CapsuleCast(const Vec3& point1, const Vec3& point2, float radius,
+                                                     const Vec3& direction, float maxDistance, int layerMask,
+                                                     QueryTriggerInteraction triggers) {
+    Vec3 dir;
+    float length;
+    if (!QueryLine(point1, direction, maxDistance, dir, length) || !Finite(point2) || !std::isfinite(radius))
+        return std::nullopt;
+    impl_->PrepareForQuery();
+    CapsuleProbe probe(point1, point2, radius);
+    SweepCollector collector(*impl_, WantsTriggers(*impl_, triggers), layerMask, dir, length);
+    impl_->world.convexSweepTest(&probe.shape, ToBt(probe.center, probe.rotation),
+                                 ToBt(probe.center + dir * length, probe.rotation), collector, 0);
+    return collector.best;
+}
+
+std::vector<Collider*> PhysicsSystem::OverlapCapsule(const Vec3& point1, const Vec3& point2, float radius,
+                                                     int layerMask, QueryTriggerInteraction triggers) {
+    if (!Finite(point1) || !Finite(point2) || !std::isfinite(radius)) return {};
+    impl_->PrepareForQuery();
+    CapsuleProbe probe(point1, point2, radius);
+    return Overlap(*impl_, probe.shape, probe.center, probe.rotation, layerMask, triggers);
+}
+
 }  // namespace vantage

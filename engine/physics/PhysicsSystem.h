@@ -57,6 +57,14 @@ public:
                                       int layerMask, QueryTriggerInteraction triggers);
     std::vector<Collider*> OverlapSphere(const Vec3& center, float radius, int layerMask,
                                          QueryTriggerInteraction triggers);
+    /// A capsule (the centres of its two caps and their radius) swept along `direction`. Unlike
+    /// BoxCast, a collider it already overlaps does not stop it: a character standing against a
+    /// wall must still be able to walk away from it.
+    std::optional<RaycastHit> CapsuleCast(const Vec3& point1, const Vec3& point2, float radius,
+                                          const Vec3& direction, float maxDistance, int layerMask,
+                                          QueryTriggerInteraction triggers);
+    std::vector<Collider*> OverlapCapsule(const Vec3& point1, const Vec3& point2, float radius, int layerMask,
+                                          QueryTriggerInteraction triggers);
 
     /// Brings every body up to date with its components and transforms now (queries do this).
     void SyncTransforms();

@@ -128,4 +128,38 @@ TEST_F(DeviceInputTest, TheShouldersAndQAndEChangeWeapons) {
     EXPECT_EQ(rig.inventory->CurrentId(), kRifle);
 }
 
+struct MoveCase {
+    const char* name;
+    std::vector<Key> keys;
+    float stickX, stickY;
+    Vec2 move;
+    bool run;
+};
+
+TEST_F(DeviceInputTest, KeysAndTheLeftStickWalkAndShiftRuns) {
+    const MoveCase cases[] = {
+        {"W", {Key::W}, 0, 0, {0, 1}, false},
+        {"S", {Key::S}, 0, 0, {0, -1}, false},
+        {"A and D cancel", {Key::A, Key::D}, 0, 0, {0, 0}, false},
+        {"arrows", {Key::Up, Key::Left}, 0, 0, {-1, 1}, false},
+        {"Shift runs", {Key::W, Key::LeftShift}, 0, 0, {0, 1}, true},
+        {"stick", {}, 0.5f, -0.8f, {0.5f, -0.8f}, false},
+        {"resting stick", {}, 0.1f, 0.05f, {0, 0}, false},
+        {"stick and key add up to a full step", {Key::D}, 0.7f, 0, {1, 0}, false},
+    };
+    for (const MoveCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (Key k : c.keys) Play().HoldKey(k, 1);
+        if (c.stickX != 0) Play().HoldGamepadAxis(GamepadAxis::LeftX, c.stickX, 1);
+        if (c.stickY != 0) Play().HoldGamepadAxis(GamepadAxis::LeftY, c.stickY, 1);
+        Frames(1);
+        ControlReader reader;
+        const KitControls read = reader.Read();
+        EXPECT_NEAR(read.move.x, c.move.x, 1e-4f);
+        EXPECT_NEAR(read.move.y, c.move.y, 1e-4f);
+        EXPECT_EQ(read.run, c.run);
+        Frames(2);
+    }
+}
+
 }  // namespace
