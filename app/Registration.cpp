@@ -22,6 +22,7 @@
 #include "game/sniper/PlayerWeaponHooks.h"
 #include "game/sniper/SniperTypes.h"
 #include "game/tools/ToolTypes.h"
+#include "game/zombie/ZombieTypes.h"
 
 namespace vantage::app {
 
@@ -44,6 +45,7 @@ void RegisterAllTypes() {
     RegisterDailyTypes();
     RegisterToolTypes();
     RegisterRangeTypes();
+    RegisterZombieTypes();
 }
 
 bool LoadSharedContent(std::string& error) {

@@ -10,6 +10,7 @@ std::span<const BuiltInClip> BuiltInClips() {
         {"button_click", SynthButtonClick, false}, {"music_loop", SynthMusicLoop, true},
         {"car_engine", SynthCarEngine, true},      {"zombie_scream", SynthZombieScream, false},
         {"empty_click", SynthEmptyClick, false},   {"reload", SynthReload, false},
+        {"zombie_attack", SynthZombieAttack, false}, {"zombie_death", SynthZombieDeath, false},
     };
     return clips;
 }

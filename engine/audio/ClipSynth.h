@@ -28,6 +28,8 @@ AudioClip SynthEmptyClick();
 AudioClip SynthReload();
 AudioClip SynthCarEngine();
 AudioClip SynthZombieScream();
+AudioClip SynthZombieAttack();
+AudioClip SynthZombieDeath();
 AudioClip SynthMusicLoop();
 
 }  // namespace vantage

@@ -1,6 +1,8 @@
-// The zombie's scream: a rough, growling voice that rises and falls.
+// The zombies' voices: a rough, growling throat whose pitch follows a contour. The scream rises
+// and falls, the attack is a short snarl, the death a groan that sinks and gurgles out.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/audio/ClipSynth.h"
 #include "engine/audio/SynthTools.h"
@@ -9,10 +11,22 @@ namespace vantage {
 
 using namespace synth;
 
-AudioClip SynthZombieScream() {
-    constexpr float kSeconds = 1.8f;
-    AudioClip clip = Blank("zombie_scream", 1, kSeconds);
-    Noise noise(0x2033B1Eu);
+namespace {
+
+struct Voice {
+    const char* name;
+    float seconds;
+    uint32_t seed;
+    /// Pitch in hertz at t seconds.
+    std::function<float(float t)> pitch;
+    float attack;   // seconds to full loudness
+    float release;  // seconds of fade at the end
+    float rasp;     // breath noise mixed in, 0..1
+};
+
+AudioClip Growl(const Voice& v) {
+    AudioClip clip = Blank(v.name, 1, v.seconds);
+    Noise noise(v.seed);
     LowPass jitter;
     jitter.SetCutoff(25);
     // Vocal formants of an open, strained "aah".
@@ -24,10 +38,8 @@ AudioClip SynthZombieScream() {
     float phase = 0;
     for (int i = 0; i < clip.FrameCount(); ++i) {
         const float t = i / float(kAudioSampleRate);
-        const float rise = 1.0f - std::exp(-t / 0.12f);
-        const float fall = std::exp(-std::max(0.0f, t - 0.5f) / 0.9f);
         const float roughness = jitter.Process(noise.Next()) * 6.0f;  // slow pitch wander
-        const float hz = (170 + 300 * rise * fall) * (1.0f + 0.04f * std::sin(kTwoPi * 7 * t) + 0.06f * roughness);
+        const float hz = v.pitch(t) * (1.0f + 0.04f * std::sin(kTwoPi * 7 * t) + 0.06f * roughness);
         phase += kTwoPi * hz / kAudioSampleRate;
         if (phase > kTwoPi) phase -= kTwoPi;
         // Band-limited sawtooth: harmonics up to about 5 kHz.
@@ -36,13 +48,36 @@ AudioClip SynthZombieScream() {
         for (int k = 1; k <= harmonics; ++k) source += std::sin(k * phase) / float(k);
         float voice = 0;
         for (int f = 0; f < 3; ++f) voice += formants[f].gain * filters[f].Process(source);
-        const float envelope = std::min(1.0f, t / 0.08f) * std::min(1.0f, (kSeconds - t) / 0.5f);
-        const float breath = rasp.Process(noise.Next()) * 0.5f;
-        clip.samples[size_t(i)] = envelope * std::tanh(2.5f * (voice + breath * (0.5f + 0.5f * rise)));
+        const float envelope = std::min(1.0f, t / v.attack) * std::min(1.0f, (v.seconds - t) / v.release);
+        const float breath = rasp.Process(noise.Next()) * v.rasp;
+        clip.samples[size_t(i)] = envelope * std::tanh(2.5f * (voice + breath));
     }
     Normalise(clip, 0.9f);
     FadeEdges(clip, 0.005f, 0.05f);
     return clip;
+}
+
+}  // namespace
+
+AudioClip SynthZombieScream() {
+    return Growl({"zombie_scream", 1.8f, 0x2033B1Eu,
+                  [](float t) {
+                      const float rise = 1.0f - std::exp(-t / 0.12f);
+                      const float fall = std::exp(-std::max(0.0f, t - 0.5f) / 0.9f);
+                      return 170 + 300 * rise * fall;
+                  },
+                  0.08f, 0.5f, 0.5f});
+}
+
+AudioClip SynthZombieAttack() {
+    return Growl({"zombie_attack", 0.45f, 0x5A7C011u,
+                  [](float t) { return 230 + 160 * std::exp(-t / 0.08f); }, 0.02f, 0.15f, 0.8f});
+}
+
+AudioClip SynthZombieDeath() {
+    return Growl({"zombie_death", 1.3f, 0xDEAD6u,
+                  [](float t) { return 90 + 140 * std::exp(-t / 0.35f) + 12 * std::sin(kTwoPi * 11 * t); }, 0.03f,
+                  0.6f, 0.35f});
 }
 
 }  // namespace vantage

@@ -79,11 +79,20 @@ struct FieldInfo {
     std::function<Json(const Component&)> write;
 };
 
+/// A condition a loaded component must meet; a scene or template breaking it is refused, naming
+/// the field.
+struct FieldRequirement {
+    std::string field;
+    std::function<bool(const Component&)> holds;
+    std::string message;
+};
+
 struct TypeInfo {
     std::string name;
     std::type_index type;
     std::function<Component*(GameObject&)> add;
     std::vector<FieldInfo> fields;
+    std::vector<FieldRequirement> requirements;
     const FieldInfo* FindField(const std::string& fieldName) const;
 };
 
@@ -105,6 +114,13 @@ public:
             return FieldCodec<M>::Write(static_cast<const T&>(c).*member);
         };
         info_.fields.push_back(std::move(f));
+        return *this;
+    }
+    /// Refuses a loaded scene or template whose component of this type fails `holds`, naming
+    /// `field` and saying `message`.
+    TypeBuilder& Require(const std::string& field, std::function<bool(const T&)> holds, std::string message) {
+        info_.requirements.push_back(
+            {field, [holds](const Component& c) { return holds(static_cast<const T&>(c)); }, std::move(message)});
         return *this;
     }
     /// Takes over every field registered for a base class.

@@ -26,7 +26,7 @@ public:
     static constexpr int kMaxDepth = 64;
     /// Most objects one scene or template may build, templates included.
     static constexpr size_t kMaxObjects = 200000;
-    /// Pass two; throws ContentError.
+    /// Pass two, then the types' requirements (TypeBuilder::Require); throws ContentError.
     void SetFields();
     /// Keeps what was built (call after SetFields).
     void Commit() { committed_ = true; }
@@ -46,6 +46,7 @@ private:
                             const std::string& file, int depth);
     void ApplyObjectValues(GameObject& o, const Json& object, const std::string& file);
     void AddComponents(GameObject& o, const Json& object, const Context& ctx, const std::string& file);
+    void CheckRequirements() const;
     [[noreturn]] void Fail(const std::string& file, const GameObject* o, const std::string& field,
                            const std::string& what) const;
 

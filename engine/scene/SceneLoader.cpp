@@ -230,6 +230,20 @@ void SceneBuilder::SetFields() {
             if (!err.empty()) throw ContentError(p.file, p.objectPath, type + "." + key, err);
         }
     }
+    CheckRequirements();
+}
+
+void SceneBuilder::CheckRequirements() const {
+    for (const ObjectHandle& h : created_) {
+        const GameObject* o = h.Get();
+        if (!o) continue;
+        for (const auto& c : o->Components()) {
+            const TypeInfo* info = TypeRegistry::Get().Of(*c);
+            if (!info) continue;
+            for (const FieldRequirement& r : info->requirements)
+                if (!r.holds(*c)) throw ContentError(file_, o->Path(), info->name + "." + r.field, r.message);
+        }
+    }
 }
 
 // ---- scene files -----------------------------------------------------------------------------

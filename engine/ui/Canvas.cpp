@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/EnumCodec.h"
 
 namespace vantage {
 namespace {
@@ -16,6 +17,23 @@ void Forget(Canvas* c) {
     list.erase(std::remove(list.begin(), list.end(), c), list.end());
 }
 }  // namespace
+
+namespace {
+constexpr std::pair<const char*, CanvasRenderMode> kModes[] = {{"ScreenSpace", CanvasRenderMode::ScreenSpace},
+                                                               {"WorldSpace", CanvasRenderMode::WorldSpace}};
+}  // namespace
+
+std::string FieldCodec<CanvasRenderMode>::Read(const Json& j, CanvasRenderMode& out, const FieldContext&) {
+    return ReadNamedEnum(j, out, kModes);
+}
+Json FieldCodec<CanvasRenderMode>::Write(const CanvasRenderMode& v) { return WriteNamedEnum(v, kModes); }
+
+Vec3 Canvas::PixelToWorld(const Vec2& pixel) const {
+    const Vec2 centred = pixel - referenceResolution * 0.5f;
+    // Canvas pixels run down; seen from in front (from -Z), +X is to the right.
+    const Vec3 local{centred.x * worldUnitsPerPixel, -centred.y * worldUnitsPerPixel, 0};
+    return transform().TransformPoint(local);
+}
 
 float Canvas::ScaleFor(float screenWidth, float screenHeight) const {
     if (!scaleWithScreenSize) return scaleFactor > 0 ? scaleFactor : 1.0f;

@@ -1,16 +1,33 @@
 #pragma once
-// The root of a widget tree, drawn over the whole screen. Widgets are laid out in reference
-// pixels; the canvas scales them to the screen, blending between fitting the width and fitting
-// the height on a logarithmic scale (`matchWidthOrHeight` 0 fits the width, 1 the height, 0.5
-// takes the geometric mean of the two scales).
+// The root of a widget tree. A screen-space canvas is drawn over the whole screen: widgets are
+// laid out in reference pixels and the canvas scales them to the screen, blending between
+// fitting the width and fitting the height on a logarithmic scale (`matchWidthOrHeight` 0 fits
+// the width, 1 the height, 0.5 takes the geometric mean of the two scales).
+//
+// A world-space canvas is a rectangle of `referenceResolution` pixels in the 3D world instead:
+// centred on its object, in the object's XY plane, facing along the object's -Z (the way a
+// sprite faces), `worldUnitsPerPixel` world units to a pixel. It is drawn through the world
+// camera (the main camera when none is set), after the 3D picture and below every screen-space
+// canvas, farther canvases first; it never takes the pointer.
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/core/Reflection.h"
 
 namespace vantage {
 
 class World;
+
+enum class CanvasRenderMode { ScreenSpace = 0, WorldSpace = 1 };
+
+template <>
+struct FieldCodec<CanvasRenderMode> {
+    static std::string Name() { return "render mode"; }
+    static std::string Read(const Json& j, CanvasRenderMode& out, const FieldContext&);
+    static Json Write(const CanvasRenderMode& v);
+};
 
 class Canvas : public Component {
 public:
@@ -23,6 +40,16 @@ public:
     float scaleFactor = 1.0f;
     /// Rectangles pinned to the top edge keep clear of the layout's top inset (a banner's strip).
     bool keepClearOfTopInset = true;
+    CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpace;
+    /// World-space canvases: world units per reference pixel.
+    float worldUnitsPerPixel = 0.01f;
+    /// World-space canvases: the camera that draws it (empty: the main camera).
+    ObjectHandle worldCamera;
+
+    bool IsWorldSpace() const { return renderMode == CanvasRenderMode::WorldSpace; }
+    /// World-space canvases: the world position of a point given in canvas pixels (x right,
+    /// y down from the top-left corner, as the layout gives them).
+    Vec3 PixelToWorld(const Vec2& pixel) const;
 
     /// Screen pixels per reference pixel for a screen of this size.
     float ScaleFor(float screenWidth, float screenHeight) const;

@@ -85,21 +85,30 @@ float UiLayout::TopInset() { return topInset; }
 
 std::vector<Canvas*> UiLayout::CanvasesInOrder(const World& world) {
     std::vector<Canvas*> canvases = Canvas::EnabledIn(world);
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+    // World-space canvases lie under every screen-space one.
+    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->IsWorldSpace() != b->IsWorldSpace()) return a->IsWorldSpace();
+        return a->sortOrder < b->sortOrder;
+    });
     return canvases;
 }
 
-std::vector<UiNode> UiLayout::Build(const World& world, float width, float height) {
+std::vector<UiNode> UiLayout::Build(const World& world, float screenWidth, float screenHeight) {
     std::vector<UiNode> nodes;
     for (Canvas* canvas : CanvasesInOrder(world)) {
         GameObject& root = canvas->gameObject();
         if (!root.ActiveInHierarchy() || root.IsDestroying()) continue;
-        const float scale = canvas->ScaleFor(width, height);
+        float width = screenWidth, height = screenHeight;
+        if (canvas->IsWorldSpace()) {
+            // Laid out in its own pixels, whatever the screen: the drawing projects them.
+            width = canvas->referenceResolution.x;
+            height = canvas->referenceResolution.y;
+        }
+        const float scale = canvas->IsWorldSpace() ? 1.0f : canvas->ScaleFor(width, height);
         Frame frame;
         frame.scale = {scale, scale};
         // The canvas's content lies below the strip kept clear at the top (a banner's).
-        const float inset = canvas->keepClearOfTopInset ? std::min(topInset, height) : 0.0f;
+        const float inset = canvas->keepClearOfTopInset && !canvas->IsWorldSpace() ? std::min(topInset, height) : 0.0f;
         const LayoutRect screen{{0, 0}, {width / scale, (height - inset) / scale}};
         Walker walker{height, canvas, nodes, inset};
         // The canvas itself covers the screen whatever its own UiRect says.

@@ -1,7 +1,9 @@
 #pragma once
 // One layout pass over every enabled canvas of a world: where each active object under a canvas
-// lies on screen, in drawing order (canvases by sort order, then each tree depth-first, parents
-// below their children, earlier siblings below later ones).
+// lies on screen, in drawing order (world-space canvases first, then canvases by sort order, then
+// each tree depth-first, parents below their children, earlier siblings below later ones). A
+// world-space canvas's rectangles are in its own pixels (see Canvas).
+#include <functional>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -21,6 +23,12 @@ struct UiNode {
     /// Screen pixels per reference pixel here (canvas scale times the scales above).
     Vec2 pixelScale{1, 1};
 };
+
+/// Where a world point lands in a picture of `width` × `height` pixels as the canvas's camera
+/// sees it: x, y in pixels from the top-left corner, z the distance in front of the camera (0 or
+/// less: behind it). False when the canvas has no camera.
+using WorldProjection =
+    std::function<bool(const Canvas& canvas, const Vec3& world, int width, int height, Vec3& screen)>;
 
 class UiLayout {
 public:

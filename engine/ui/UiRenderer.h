@@ -8,10 +8,13 @@
 #include "engine/ui/UiTextures.h"
 
 struct ImGuiContext;
+struct ImDrawList;
 
 namespace vantage {
 
+class Canvas;
 class InputField;
+class UiPainter;
 
 class UiRenderer {
 public:
@@ -20,11 +23,21 @@ public:
     UiRenderer(const UiRenderer&) = delete;
     UiRenderer& operator=(const UiRenderer&) = delete;
 
-    void Render(const std::vector<UiNode>& nodes, int width, int height, const InputField* focused);
+    /// World-space canvases are drawn first, farthest first, each point put where `projection`
+    /// says (without one they are left out).
+    void Render(const std::vector<UiNode>& nodes, int width, int height, const InputField* focused,
+                const WorldProjection& projection);
     /// Frees the GL objects while the context is current.
     void ReleaseGraphics();
 
 private:
+    struct WorldGroup {
+        const Canvas* canvas;
+        std::vector<UiNode> nodes;
+        float distance;
+    };
+    void PaintWorld(std::vector<WorldGroup>& groups, UiPainter& painter, ImDrawList& list, int width, int height,
+                    const InputField* focused, const WorldProjection& projection);
     bool EnsureGl();
 
     ImGuiContext* context_ = nullptr;

@@ -65,7 +65,7 @@ void UiSystem::Layout() {
 
 const UiNode* UiSystem::HitNode(float x, float y) const {
     for (auto it = nodes_.rbegin(); it != nodes_.rend(); ++it)
-        if (it->rect.Contains(x, y) && CatchesPointer(*it->object)) return &*it;
+        if (!it->canvas->IsWorldSpace() && it->rect.Contains(x, y) && CatchesPointer(*it->object)) return &*it;
     return nullptr;
 }
 
@@ -189,7 +189,7 @@ void UiSystem::Draw(int width, int height) {
     SetScreenSize(width, height);
     Layout();
     if (!renderer_) renderer_ = std::make_unique<UiRenderer>();
-    renderer_->Render(nodes_, width_, height_, FocusedInput());
+    renderer_->Render(nodes_, width_, height_, FocusedInput(), projection_);
 }
 
 void UiSystem::ReleaseGraphics() {

@@ -78,6 +78,9 @@ public:
     /// Draws every canvas over the current framebuffer (`width` × `height` pixels) with OpenGL.
     /// The first call loads the fonts and sets up the GL objects.
     void Draw(int width, int height);
+    /// Where the world-space canvases' points land in the picture (UiOverlay sets it from the
+    /// canvas's camera). Without it they are not drawn.
+    void SetWorldProjection(WorldProjection projection) { projection_ = std::move(projection); }
     /// Frees the GL objects; call while the GL context is still current. Without it, the
     /// destructor leaves them to the context (no GL call may run once the window is gone).
     void ReleaseGraphics();
@@ -101,6 +104,7 @@ private:
     Ref<InputField> focused_;
     std::function<void(int&, int&)> sizeSource_;
     std::unique_ptr<UiRenderer> renderer_;
+    WorldProjection projection_;
 };
 
 }  // namespace vantage

@@ -50,7 +50,10 @@ void RegisterUiTypes() {
         .Field("sortOrder", &Canvas::sortOrder)
         .Field("scaleWithScreenSize", &Canvas::scaleWithScreenSize)
         .Field("scaleFactor", &Canvas::scaleFactor)
-        .Field("keepClearOfTopInset", &Canvas::keepClearOfTopInset);
+        .Field("keepClearOfTopInset", &Canvas::keepClearOfTopInset)
+        .Field("renderMode", &Canvas::renderMode)
+        .Field("worldUnitsPerPixel", &Canvas::worldUnitsPerPixel)
+        .Field("worldCamera", &Canvas::worldCamera);
     r.Add<UiRect>("UiRect")
         .Field("anchorMin", &UiRect::anchorMin)
         .Field("anchorMax", &UiRect::anchorMax)

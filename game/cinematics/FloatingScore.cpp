@@ -4,9 +4,17 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 
 using namespace vantage;
+
+void FloatingScore::Start() {
+    if (Canvas* canvas = GetComponent<Canvas>())
+        if (Camera* main = Camera::Main()) canvas->worldCamera = main->gameObject().Handle();
+}
 
 void FloatingScore::GetScore(int score) {
     if (Text* label = scorelabel.Get()) label->text = "+" + std::to_string(score);

@@ -19,5 +19,7 @@ public:
     /// For the popup's animation event.
     void DestroyPopup();
 
+    /// The canvas on the popup's object is drawn by the main camera.
+    void Start() override;
     void Update() override;
 };

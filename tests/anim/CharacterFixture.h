@@ -35,6 +35,7 @@ inline const std::vector<Role>& Roles() {
         {"Humanoid_HostageTaker", 9, "Enemy"}, {"Humanoid_Friendly", 9, "Enemy"},
         {"Humanoid_Civilian", 16, "Civilian"}, {"Humanoid_Hostage", 16, "Civilian"},
         {"Humanoid_Santa", 22, "Santa"}, {"Humanoid_Zombie", 17, "Zombie"},
+        {"Humanoid_ZombieRunner", 17, "Zombie"}, {"Humanoid_ZombieBrute", 17, "Zombie"},
     };
     return roles;
 }

@@ -34,6 +34,7 @@ TEST(BuiltInClips, EveryGameSoundIsThereWithItsLength) {
         {"rifle_shot", 1.4},   {"pistol_shot", 0.6},  {"bullet_flight", 1.2}, {"impact_flesh", 0.35},
         {"impact_stone", 0.45}, {"impact_metal", 1.0}, {"button_click", 0.06}, {"music_loop", 10.0},
         {"car_engine", 1.0},   {"zombie_scream", 1.8}, {"empty_click", 0.12}, {"reload", 1.0},
+        {"zombie_attack", 0.45}, {"zombie_death", 1.3},
     };
     ClipLibrary& library = ClipLibrary::Get();
     for (const auto& [name, length] : seconds) {

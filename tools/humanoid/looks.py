@@ -1,7 +1,7 @@
 """What each role wears: colours and the extra parts over the body."""
 
 SKIN = {"light": (0.93, 0.76, 0.64), "medium": (0.80, 0.60, 0.45), "dark": (0.45, 0.31, 0.22),
-        "zombie": (0.55, 0.62, 0.48)}
+        "zombie": (0.55, 0.62, 0.48), "pale": (0.76, 0.79, 0.70), "rotten": (0.47, 0.50, 0.36)}
 
 # What a role wears besides the body every person has (skin.BODY: head and face, hands, shirt,
 # sleeves, trousers, belt, shoes): skinned parts by name (see skin.PARTS).
@@ -48,6 +48,14 @@ ROLES = {
                    skin="zombie", shirt=(0.36, 0.31, 0.25), sleeve=(0.55, 0.62, 0.48), trousers=(0.25, 0.25, 0.27),
                    shoes=(0.20, 0.17, 0.14), belt=(0.16, 0.12, 0.09), hair=(0.16, 0.15, 0.12), blood=(0.45, 0.03, 0.03),
                    eyes=(0.85, 0.80, 0.30), extras=HAIR + WOUNDS),
+    "ZombieRunner": dict(layer=17, controller="Zombie", owner="zombie", rifle=None, handgun=False, indicator=False,
+                         skin="pale", shirt=(0.62, 0.60, 0.55), sleeve=(0.76, 0.79, 0.70), trousers=(0.20, 0.27, 0.42),
+                         shoes=(0.55, 0.55, 0.52), belt=(0.20, 0.16, 0.12), hair=(0.30, 0.22, 0.14),
+                         blood=(0.42, 0.02, 0.02), eyes=(0.92, 0.90, 0.80), extras=HAIR + WOUNDS),
+    "ZombieBrute": dict(layer=17, controller="Zombie", owner="zombie", rifle=None, handgun=False, indicator=False,
+                        skin="rotten", shirt=(0.55, 0.36, 0.14), sleeve=(0.47, 0.50, 0.36), trousers=(0.30, 0.24, 0.12),
+                        shoes=(0.12, 0.10, 0.08), belt=(0.10, 0.08, 0.06), vest=(0.60, 0.48, 0.12),
+                        blood=(0.38, 0.02, 0.02), eyes=(0.95, 0.30, 0.20), extras=VEST[:1] + WOUNDS),
     # The plain skeleton that the clips are made for (a neutral look, no owner).
     "Humanoid": dict(layer=0, controller="Enemy", owner=None, rifle="rifle", handgun=True, indicator=False,
                      skin="medium", shirt=(0.45, 0.47, 0.50), sleeve=(0.45, 0.47, 0.50), trousers=(0.28, 0.29, 0.32),

@@ -27,8 +27,9 @@ def _rewrite(value, inner, root_name):
     return value
 
 
-def player_rig(assets, root_name="PlayerRig"):
-    """The rig as a scene object (JSON), named `root_name`, with `isCityMode` on its look."""
+def player_rig(assets, root_name="PlayerRig", city_mode=True):
+    """The rig as a scene object (JSON), named `root_name`, with `isCityMode` on its look (for the
+    sniper mission; other modes pass False)."""
     with open(os.path.join(assets, "templates", "Player.json")) as f:
         rig = copy.deepcopy(json.load(f)["root"])
     rig["name"] = root_name
@@ -40,7 +41,7 @@ def player_rig(assets, root_name="PlayerRig"):
         for c in o.get("components", []):
             if "fields" in c:
                 c["fields"] = _rewrite(c["fields"], inner, root_name)
-            if c["type"] == "LookController":
+            if c["type"] == "LookController" and city_mode:
                 c.setdefault("fields", {})["isCityMode"] = True
             if c["type"] == "Canvas":  # the kit's buttons under the mission's panels
                 c.setdefault("fields", {})["sortOrder"] = 1

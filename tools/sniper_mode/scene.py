@@ -138,3 +138,31 @@ def button(name, parent, text, calls, pos=(0, 0), size=(440, 96), anchor=(0.5, 0
     if text:
         label("Label", o, text, font, box=(size[0] - 20, size[1]), bold=True)
     return o
+
+
+def dialog(name, parent, title, title_color, panel_color, size=(900, 620), active=False):
+    """A dimmed screen with a titled box in its middle; returns (screen, box)."""
+    screen = full(name, parent, active=active)
+    image(screen, [0.0, 0.0, 0.0, 0.6])
+    box = ui("Box", screen, size=size)
+    image(box, panel_color, cornerRadius=28)
+    label("Title", box, title, 64, anchor=(0.5, 1), pos=(0, -80), box=(size[0] - 80, 90), color=title_color, bold=True)
+    return screen, box
+
+
+def health_display(hud, ink, mode_flag):
+    """The player's health at the top left: a bar coloured by a gradient and the number, with the
+    Health_Manager of the mode named by `mode_flag` ("isSniper", "isZombie")."""
+    health = ui("Health", hud, (0, 1), (40, -150), (420, 64), pivot=(0, 1))
+    image(health, ink, cornerRadius=16, raycastTarget=False)
+    label("Cross", health, "+", 52, anchor=(0, 0.5), pos=(34, 2), box=(50, 60), color="#C8463D", bold=True)
+    back = ui("Bar", health, (0, 0.5), (70, 0), (250, 24), pivot=(0, 0.5))
+    image(back, "#3A4458", cornerRadius=12, raycastTarget=False)
+    fill = full("Fill", back)
+    image(fill, "#3FAE5A", fillAmount=1, cornerRadius=12, raycastTarget=False)
+    value = label("HealthValue", health, "100", 38, anchor=(1, 0.5), pos=(-20, 0), box=(90, 56), align="MiddleRight",
+                  bold=True, pivot=(1, 0.5))
+    health.add("Health_Manager", **{mode_flag: True}, healthSlider=fill.path, health_label=value.path,
+               healthBarGardient={"keys": [{"time": 0, "color": "#D0342C"}, {"time": 0.5, "color": "#F2C53A"},
+                                           {"time": 1, "color": "#3FAE5A"}]})
+    return health

@@ -1,0 +1,154 @@
+#pragma once
+// A zombie wave built in code: a ZombieManager with its player, HUD, panels and spawn points,
+// over a throw-away assets folder (with a plain zombie template: no body, no animation), data
+// folder and settings store. Stepped at a fixed 1/64 s, so that whole seconds fall on frames.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Core.h"
+#include "engine/kit/FirstPersonPlayer.h"
+#include "engine/kit/KitHooks.h"
+#include "engine/scene/Assets.h"
+#include "engine/scene/BuiltinComponents.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/services/Analytics.h"
+#include "engine/store/Store.h"
+#include "engine/ui/Text.h"
+#include "game/shared/CustomPrefs.h"
+#include "game/shared/EventHandler.h"
+#include "game/shared/ModeRegistry.h"
+#include "game/zombie/Zombie_Behavior.h"
+#include "game/zombie/ZombieManager.h"
+#include "game/zombie/ZombieTypes.h"
+
+namespace zombie_test {
+
+using namespace vantage;
+
+constexpr float kFrame = 1.0f / 64;
+constexpr int kFramesPerSecond = 64;
+
+struct WaveFixture : ::testing::Test {
+    std::filesystem::path dir;
+    Runtime runtime;
+    std::unique_ptr<Store> store;
+    ZombieManager* wave = nullptr;
+    FirstPersonPlayer* player = nullptr;
+    std::vector<GameObject*> points;
+
+    WaveFixture() {
+        EventHandler::ClearAllForTests();
+        KitHooks::Reset();
+        ModeRegistry::ClearForTests();
+        Random::Seed(5);
+        Log::Clear();
+        Log::SetEchoToStderr(false);
+        RegisterSceneTypes();
+        RegisterZombieTypes();
+        dir = std::filesystem::temp_directory_path() /
+              ("vantage-wave-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir / "assets" / "templates");
+        std::filesystem::create_directories(dir / "data");
+        Assets::SetRoot(dir / "assets");
+        DataFolder::Set(dir / "data");
+        Templates::ClearCache();
+        store = std::make_unique<Store>(dir / "data" / "settings.db");
+        // Long flickers: a zombie of these tests stays where it spawned.
+        WriteAsset("templates/TestZombie.json", R"({"root": {"name": "TestZombie", "components": [
+            {"type": "Zombie_Behavior", "fields": {"health": 100}},
+            {"type": "FlickerFade", "fields": {"isZombie": true, "pauzeBeforeStart": 1000, "GFX": ["Body"]}}],
+          "children": [{"name": "Body"}]}})");
+    }
+
+    ~WaveFixture() override {
+        world().Clear();
+        KitHooks::Reset();
+        ModeRegistry::ClearForTests();
+        EventHandler::ClearAllForTests();
+        Templates::ClearCache();
+        store.reset();
+        Time::SetTimeScale(1);
+        Log::SetEchoToStderr(true);
+        std::filesystem::remove_all(dir);
+    }
+
+    World& world() { return runtime.GetWorld(); }
+
+    void WriteAsset(const std::string& relative, const std::string& text) {
+        std::filesystem::create_directories((dir / "assets" / relative).parent_path());
+        std::ofstream(dir / "assets" / relative) << text;
+    }
+
+    GameObject* Object(const std::string& name, Transform* parent = nullptr, bool active = true) {
+        GameObject* o = world().CreateObject(name, parent);
+        o->SetActive(active);
+        return o;
+    }
+    Ref<Text> Label(const std::string& name, Transform* parent) { return Object(name, parent)->AddComponent<Text>(); }
+
+    /// The wave with `spawnPoints` points on a circle of radius 20 around the player; built in one
+    /// batch so that its references are set before it wakes.
+    ZombieManager* MakeWave(int spawnPoints = 8) {
+        world().BeginBuild();
+        GameObject* rig = Object("PlayerRig");
+        player = Object("Player", &rig->transform())->AddComponent<FirstPersonPlayer>();
+        GameObject* hud = Object("Hud");
+        GameObject* canvas = Object("Canvas");
+        wave = Object("ZombieManager")->AddComponent<ZombieManager>();
+        wave->player = player;
+        wave->zombies = {TemplateRef{"TestZombie"}};
+        for (int i = 0; i < spawnPoints; ++i) {
+            GameObject* p = Object("Spawn" + std::to_string(i));
+            const float a = float(i) * 6.2831853f / float(spawnPoints);
+            p->transform().SetPosition({20 * std::cos(a), 0, 20 * std::sin(a)});
+            points.push_back(p);
+            wave->spwanPoints.push_back(p);
+        }
+        wave->gameplay_Hud = hud;
+        wave->timer_Label = Label("Timer", &hud->transform());
+        wave->kill_Label = Label("Kills", &hud->transform());
+        wave->objecttiveLabel = Label("Objective", &hud->transform());
+        auto panel = [&](const char* name) { return ObjectHandle(Object(name, &canvas->transform(), false)); };
+        wave->pause_Panel = panel("PausePanel");
+        wave->victory_Panel = panel("VictoryPanel");
+        wave->complete_Panel = panel("CompletePanel");
+        wave->died_Panel = panel("DiedPanel");
+        wave->fail_Panel = panel("FailPanel");
+        world().EndBuild();
+        return wave;
+    }
+
+    // ---- stepping ----
+    void Frames(int n) { runtime.RunFrames(n, kFrame); }
+    void Seconds(float s) { Frames(int(s * kFramesPerSecond + 0.5f)); }
+    void Kill(int n) {
+        for (int i = 0; i < n; ++i) EventHandler::enemyDeath.Raise();
+    }
+
+    // ---- reading ----
+    static bool Shown(const ObjectHandle& o) { return o.Get() && o->ActiveSelf(); }
+    std::string Timer() const { return wave->timer_Label->text; }
+    int Zombies() {
+        int n = 0;
+        for (GameObject* root : runtime.GetWorld().Roots()) n += root->GetComponent<Zombie_Behavior>() != nullptr;
+        return n;
+    }
+    int Prefs(const std::string& key) const { return store->GetInt(key); }
+    void SetPrefs(const std::string& key, int value) { store->SetInt(key, value); }
+    std::vector<std::string> AnalyticsEvents() const {
+        std::vector<std::string> events;
+        std::ifstream in(Analytics::FilePath());
+        for (std::string line; std::getline(in, line);) events.push_back(nlohmann::json::parse(line).at("event"));
+        return events;
+    }
+};
+
+}  // namespace zombie_test

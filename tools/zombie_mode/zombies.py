@@ -1,0 +1,117 @@
+"""The zombie templates of the wave, each a humanoid role (tools/humanoid) made into a zombie: its
+behaviour with its health and speeds, the flicker over its drawn parts, a health bar that faces
+the camera, the blood it leaves, its voice, and the "+25" popup it shows when it falls."""
+import json
+import os
+
+from scene import Obj
+
+SCORE_POPUP = "Zombie_FloatingScore"
+BAR_HEIGHT = 2.15  # above the zombie's feet
+BAR_WIDTH = 1.0    # the fill's full width: the behaviour sets it to the health fraction
+BLOOD = (0.42, 0.02, 0.03)
+
+# name: humanoid role template, health, walk and run speeds, initial state, sideways offset.
+# Every one falls to one shot of the starting rifle (100 damage); they differ in toughness
+# against the other weapons, in pace and in how they wait.
+KINDS = {
+    "Zombie_Walker": ("Humanoid_Zombie", 80, 1.1, 3.0, "idle_Eat", 0.0),
+    "Zombie_Runner": ("Humanoid_ZombieRunner", 60, 1.6, 4.4, "idle", 0.4),
+    "Zombie_Brute": ("Humanoid_ZombieBrute", 100, 0.8, 2.3, "idle_Eat", -0.4),
+}
+
+
+def _drawn_parts(assets, role):
+    """Paths (from the template's root) of the objects that draw the body, for the flicker."""
+    with open(os.path.join(assets, "templates", role + ".json")) as f:
+        root = json.load(f)["root"]
+    out = []
+
+    def walk(o, path):
+        kinds = {c["type"] for c in o.get("components", [])}
+        if path and kinds & {"MeshRenderer", "SkinnedMeshRenderer"} and not o.get("children"):
+            out.append(path)
+        for ch in o.get("children", []):
+            walk(ch, ch["name"] if not path else path + "/" + ch["name"])
+
+    walk(root, "")
+    return out
+
+
+def _sprite(name, parent, pos, size, color):
+    o = Obj(name, parent, pos=pos)
+    o.add("SpriteRenderer", size=list(size), color=list(color), castShadows=False)
+    return o
+
+
+def _health_bar(root):
+    bar = Obj("HealthBar", root, pos=[0, BAR_HEIGHT, 0])
+    bar.add("BillBoard_HealthBar")
+    _sprite("Back", bar, [0, 0, 0.01], (BAR_WIDTH + 0.06, 0.14), (0.05, 0.05, 0.05, 1))
+    _sprite("Fill", bar, [0, 0, 0], (BAR_WIDTH, 0.09), (0.85, 0.12, 0.10, 1))
+    return bar
+
+
+def _blood(root):
+    splash = Obj("BloodSplash", root, active=False)
+    for i, (x, y, z, s) in enumerate([(0, 0, 0, 0.16), (0.09, 0.05, 0.02, 0.1), (-0.07, 0.08, -0.03, 0.09),
+                                      (0.03, -0.06, 0.06, 0.08), (-0.05, -0.03, 0.08, 0.07)]):
+        Obj("Drop%d" % i, splash, pos=[x, y, z], scale=[s, s, s]).add("MeshRenderer", mesh="Sphere", color=list(BLOOD),
+                                                                        castShadows=False)
+    pool = Obj("BloodPool", root, active=False)
+    Obj("Stain", pool, scale=[1.3, 0.004, 0.9]).add("MeshRenderer", mesh="Cylinder", color=[0.30, 0.01, 0.02],
+                                                     castShadows=False)
+    Obj("StainEdge", pool, pos=[0.4, 0, 0.25], scale=[0.6, 0.003, 0.5]).add("MeshRenderer", mesh="Cylinder",
+                                                                             color=[0.24, 0.01, 0.02],
+                                                                             castShadows=False)
+    return splash, pool
+
+
+def zombie_template(assets, name):
+    role, health, walk, run, state, offset = KINDS[name]
+    root = Obj(name, template=role)
+    bar = _health_bar(root)
+    splash, pool = _blood(root)
+    Obj("Voice", root).add("AudioSource", clip="zombie_scream", playOnAwake=False, spatialBlend=1.0,
+                           minDistance=2.0, maxDistance=40.0)
+    Obj("Blows", root).add("AudioSource", clip="zombie_attack", playOnAwake=False, spatialBlend=1.0,
+                           minDistance=2.0, maxDistance=30.0)
+    root.add("AudioSource", clip="zombie_death", playOnAwake=False, spatialBlend=1.0, minDistance=2.0,
+             maxDistance=40.0)
+    root.add("Zombie_Behavior", current_State=state, health=health, target_Offset=offset, health_Bar=bar.name,
+             health_Slider=bar.name + "/Fill", blood_Splash=splash.name, blood_Splatter=pool.name,
+             floating_Score=SCORE_POPUP, walk_Speed=walk, run_Speed=run, scream_Sound="Voice", attack_Sound="Blows")
+    root.add("FlickerFade", isZombie=True, DestroyOnFinish=True, GFX=_drawn_parts(assets, role))
+    return {"root": root.json()}
+
+
+def score_popup():
+    """The "+25" that rises from the hit point: a world-space canvas with its text, and the
+    animation that ends in DestroyPopup."""
+    root = Obj(SCORE_POPUP)
+    root.add("Canvas", renderMode="WorldSpace", referenceResolution=[200, 80], worldUnitsPerPixel=0.006)
+    root.add("FloatingScore", scorelabel="Score")
+    root.add("BillBoard_HealthBar")
+    root.add("Animator", controller="anim/controllers/FloatingScore.json")
+    score = Obj("Score", root)
+    score.add("UiRect", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0])
+    score.add("Text", text="+0", fontSize=64, alignment="MiddleCenter", color="#FFD23A", bold=True,
+              raycastTarget=False)
+    return {"root": root.json()}
+
+
+def popup_animation():
+    """The popup's controller and clip: it lives 1.2 s, then its event removes it."""
+    # The text holds still inside the rising popup; the clip is there for its event.
+    clip = {"name": "FloatingScorePop", "length": 1.2, "loop": False,
+            "bones": {"Score": {"position": [[0, 0, 0, 0], [1.2, 0, 0, 0]]}},
+            "events": [{"time": 1.2, "method": "DestroyPopup"}]}
+    controller = {"name": "FloatingScore", "skeleton": SCORE_POPUP, "defaultState": "Pop",
+                  "states": {"Pop": {"clip": "FloatingScorePop"}}, "triggers": {}}
+    return clip, controller
+
+
+def templates(assets):
+    out = {name: zombie_template(assets, name) for name in KINDS}
+    out[SCORE_POPUP] = score_popup()
+    return out
