@@ -7,12 +7,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/render/LodGroup.h"
 #include "game/zombie/Zombie_Behavior.h"
 
 using namespace vantage;
 
 void FlickerFade::Start() {
     if (isZombie) zombie = GetComponent<Zombie_Behavior>();
+    if (lodGraphics)
+        if (const LodGroup* lods = GetComponent<LodGroup>())
+            for (const ObjectHandle& level : lods->levels)
+                if (level.Get()) GFX.push_back(level);
     Flicker(false);
 }
 

@@ -21,6 +21,10 @@ public:
     bool isZombie = false;
     vantage::Ref<Zombie_Behavior> zombie;
     std::vector<vantage::ObjectHandle> GFX;
+    /// The graphics of a skinned character are put together when it loads (its parts merged
+    /// into one renderer per level of detail): set, the objects of this object's levels of
+    /// detail join GFX at start.
+    bool lodGraphics = false;
 
     void Start() override;
     /// Starts the flicker: spawn-in (`ishide` false) or fade-out (`ishide` true).

@@ -62,7 +62,7 @@ void CheckZombie(const TemplateRef& kind, const Report& report) {
     const Zombie_Behavior* zombie = z->GetComponent<Zombie_Behavior>();
     const FlickerFade* flicker = z->GetComponent<FlickerFade>();
     if (!zombie) report(fmt::format("zombie template \"{}\": no Zombie_Behavior on its root", kind.name));
-    if (!flicker || !flicker->isZombie || flicker->GFX.empty())
+    if (!flicker || !flicker->isZombie || (flicker->GFX.empty() && !flicker->lodGraphics))
         report(fmt::format("zombie template \"{}\": no FlickerFade with isZombie and its graphics", kind.name));
     int boxes = 0;
     for (const BodyPartHitbox* box : z->GetComponentsInChildren<BodyPartHitbox>(true))

@@ -2,7 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Invocables.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Reflection.h"
+#include "engine/ui/EnumCodec.h"
 #include "engine/kit/FirstPersonPlayer.h"
 #include "engine/kit/KitHooks.h"
 #include "engine/render/SpriteRenderer.h"
@@ -15,6 +17,18 @@
 #include "game/zombie/Zombie_Behavior.h"
 
 using namespace vantage;
+
+namespace {
+constexpr std::pair<const char*, zombieState> kStates[] = {
+    {"idle", zombieState::idle},     {"idle_Eat", zombieState::idle_Eat}, {"walk", zombieState::walk},
+    {"run", zombieState::run},       {"attack", zombieState::attack},     {"scream", zombieState::scream},
+    {"ragdolled_Dead", zombieState::ragdolled_Dead}};
+}  // namespace
+
+std::string vantage::FieldCodec<zombieState>::Read(const Json& j, zombieState& out, const FieldContext&) {
+    return ReadNamedEnum(j, out, kStates);
+}
+Json vantage::FieldCodec<zombieState>::Write(const zombieState& v) { return WriteNamedEnum(v, kStates); }
 
 namespace {
 
@@ -94,7 +108,8 @@ void RegisterZombie() {
         .Field("Duration", &FlickerFade::Duration)
         .Field("DestroyOnFinish", &FlickerFade::DestroyOnFinish)
         .Field("isZombie", &FlickerFade::isZombie)
-        .Field("GFX", &FlickerFade::GFX);
+        .Field("GFX", &FlickerFade::GFX)
+        .Field("lodGraphics", &FlickerFade::lodGraphics);
 }
 
 Zombie_Behavior* ZombieOf(GameObject& o) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <stdexcept>
 
 #include "engine/anim/AnimTypes.h"
 #include "engine/anim/AnimationClip.h"
@@ -26,6 +27,7 @@
 #include "game/cinematics/CinematicsTypes.h"
 #include "game/cinematics/FloatingScore.h"
 #include "game/shared/EventHandler.h"
+#include "game/tools/ToolTypes.h"
 #include "game/shared/ModeRegistry.h"
 #include "game/zombie/FlickerFade.h"
 #include "game/zombie/ZombieTypes.h"
@@ -63,6 +65,7 @@ struct ZombieFixture : ::testing::Test {
         RegisterKitTypes();
         RegisterAnimTypes();
         RegisterCinematicsTypes();
+        RegisterToolTypes();
         RegisterZombieTypes();
         runtime.GetClock().fixedDeltaTime = kFrame;
         runtime.AddSystem(&physics);
@@ -85,8 +88,10 @@ struct ZombieFixture : ::testing::Test {
     /// A zombie of `kind` standing `distance` units in front of the player, facing it.
     Zombie_Behavior* Spawn(const std::string& kind = "Zombie_Walker", float distance = 10) {
         GameObject* z = Templates::Instantiate(TemplateRef{kind}, {0, kGround, distance}, Quat(1, 0, 0, 0));
-        EXPECT_NE(z, nullptr) << kind;
-        if (!z) return nullptr;
+        if (!z) {
+            ADD_FAILURE() << kind << " cannot be built";
+            throw std::runtime_error("no zombie");  // the test cannot go on without it
+        }
         z->transform().LookAt(player->transform().Position());
         auto* b = z->GetComponent<Zombie_Behavior>();
         b->target = player->Handle();

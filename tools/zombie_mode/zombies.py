@@ -22,9 +22,12 @@ KINDS = {
 
 
 def _drawn_parts(assets, role):
-    """Paths (from the template's root) of the objects that draw the body, for the flicker."""
+    """Paths (from the template's root) of the objects that draw the body, for the flicker, and
+    whether the body is a skin put together at load (whose levels of detail the flicker takes)."""
     with open(os.path.join(assets, "templates", role + ".json")) as f:
         root = json.load(f)["root"]
+    if any(c["type"] == "CharacterSkin" for c in root.get("components", [])):
+        return [], True
     out = []
 
     def walk(o, path):
@@ -35,7 +38,7 @@ def _drawn_parts(assets, role):
             walk(ch, ch["name"] if not path else path + "/" + ch["name"])
 
     walk(root, "")
-    return out
+    return out, False
 
 
 def _sprite(name, parent, pos, size, color):
@@ -81,7 +84,11 @@ def zombie_template(assets, name):
     root.add("Zombie_Behavior", current_State=state, health=health, target_Offset=offset, health_Bar=bar.name,
              health_Slider=bar.name + "/Fill", blood_Splash=splash.name, blood_Splatter=pool.name,
              floating_Score=SCORE_POPUP, walk_Speed=walk, run_Speed=run, scream_Sound="Voice", attack_Sound="Blows")
-    root.add("FlickerFade", isZombie=True, DestroyOnFinish=True, GFX=_drawn_parts(assets, role))
+    parts, skinned = _drawn_parts(assets, role)
+    flicker = dict(isZombie=True, DestroyOnFinish=True, GFX=parts)
+    if skinned:
+        flicker["lodGraphics"] = True
+    root.add("FlickerFade", **flicker)
     return {"root": root.json()}
 
 
