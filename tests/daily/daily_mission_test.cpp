@@ -6,6 +6,9 @@
 
 #include "engine/core/Time.h"
 #include "engine/kit/KitHooks.h"
+#include "game/cinematics/BulletTimeController.h"
+#include "game/cinematics/CinematicsTypes.h"
+#include "game/cinematics/TimeScaleController.h"
 #include "tests/common/CaseName.h"
 
 namespace daily_test {
@@ -189,6 +192,30 @@ TEST_F(Daily, WithoutItsCinematicTheLastKillStillWins) {
     EXPECT_FALSE(daily->isActionCamera);
     EXPECT_TRUE(Shown(daily->victory_Panel));
     EXPECT_EQ(Prefs(CustomPrefs::dailyMissionCounter), 2);
+}
+
+TEST_F(Daily, ASequencerWithoutAnyCameraStillFilmsTheShotToItsVictory) {
+    RegisterCinematicsTypes();
+    std::filesystem::create_directories(dir / "assets" / "templates");
+    std::ofstream(dir / "assets" / "templates" / "ShotBullet.json")
+        << R"({"root": {"name": "ShotBullet", "components": [{"type": "Bullet"}]}})";
+    Templates::ClearCache();
+    MakeDaily(5);
+    GameObject* bt = Object("BulletTime");
+    bt->AddComponent<TimeScaleController>()->SetEnabled(false);
+    BulletTimeController* sequencer = bt->AddComponent<BulletTimeController>();
+    sequencer->distanceToChangeCamera = 1;
+    sequencer->finishingCameraDuration = 0.5f;
+    daily->actionCamera = sequencer;
+    daily->actionCam_Bullet = TemplateRef{"ShotBullet"};
+    Frames(1);
+    daily->StartActionCamera(nullptr, Vec3(0, 0, 10));  // no flight set-up covers any shot
+    EXPECT_TRUE(daily->isActionCamera) << "the shot is filmed by the camera in use";
+    for (int i = 0; i < 64 * 5 && !Shown(daily->victory_Panel); ++i) Frames(1);
+    EXPECT_TRUE(Shown(daily->victory_Panel));
+    EXPECT_FALSE(daily->isActionCamera);
+    EXPECT_EQ(Prefs(CustomPrefs::dailyMissionCounter), 2);
+    EXPECT_EQ(Time::TimeScale(), 1);
 }
 
 // ---- failures -------------------------------------------------------------------------------
