@@ -12,8 +12,6 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/SkinnedMeshRenderer.h"
-#include "engine/scene/Assets.h"
-#include "engine/render/Texture.h"
 #include "game/tools/AvatarUtilities.h"
 
 namespace vantage {

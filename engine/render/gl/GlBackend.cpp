@@ -175,6 +175,9 @@ void GlBackend::DrawList(const vantage::DrawList& list, const ViewData& view, bo
                                 reinterpret_cast<void*>(size_t(range.firstIndex) * sizeof(uint32_t)),
                                 GLsizei(b.instanceCount));
     }
+    // A person's sub-meshes come one after another with the same bones: send them once.
+    const Program* bonesSentTo = nullptr;
+    uint32_t bonesSent = 0;
     for (const SkinnedDraw& s : list.skinned) {
         if (s.transparent != wantTransparent) continue;
         const uint32_t textured = s.texture != Texture::White().get() ? uint32_t(kTextured) : 0u;
@@ -184,7 +187,11 @@ void GlBackend::DrawList(const vantage::DrawList& list, const ViewData& view, bo
         if (size_t(s.subMesh) >= gpu.subMeshes.size()) continue;
         const auto range = gpu.subMeshes[size_t(s.subMesh)];
         bindTexture(s.texture);
-        glUniformMatrix4fv(p->Uniform("uBones"), GLsizei(s.boneCount), GL_FALSE, &list.bonePalette[s.firstBone][0][0]);
+        if (p != bonesSentTo || s.firstBone != bonesSent) {
+            glUniformMatrix4fv(p->Uniform("uBones"), GLsizei(s.boneCount), GL_FALSE, &list.bonePalette[s.firstBone][0][0]);
+            bonesSentTo = p;
+            bonesSent = s.firstBone;
+        }
         glUniform4fv(p->Uniform("uColor"), 1, &s.color[0]);
         glBindVertexArray(gpu.vao);
         glDrawElements(GL_TRIANGLES, GLsizei(range.indexCount), GL_UNSIGNED_INT,
