@@ -34,13 +34,14 @@ bool GlBackend::Init(std::string& error) {
         !present_.Build(PresentVertexSource(), PresentFragmentSource(false), error) ||
         !presentMultisampled_.Build(PresentVertexSource(), PresentFragmentSource(true), error))
         return false;
-    // The common variants now, so a broken driver is found at start and not mid-game.
-    for (uint32_t flags : {0u, uint32_t(kShadows), uint32_t(kShadows | kSoftShadows), uint32_t(kUnlit),
-                           uint32_t(kDepthOnly), uint32_t(kSkinned), uint32_t(kSkinned | kDepthOnly)})
-        if (!Variant(flags)) {
-            error = variantError_;
-            return false;
-        }
+    // One surface variant now, so a broken driver is found at start and not mid-game; the rest
+    // after the first frames are shown, one a frame, so that no scene's first frame waits for
+    // the compiler.
+    if (!Variant(0)) {
+        error = variantError_;
+        return false;
+    }
+    warmUp_ = SurfaceVariantsInUse();
     glGenBuffers(1, &instanceBuffer_);
     glGenVertexArrays(1, &emptyVao_);
     skyDome_ = primitives::Sphere(32, 24);
@@ -386,6 +387,15 @@ void GlBackend::Present() {
         lastFrame_ = {};
     }
     window_->Swap();
+    // After the swap: the frame just drawn is on screen, the next one pays for the compile.
+    while (!warmUp_.empty()) {
+        const uint32_t flags = warmUp_.back();
+        warmUp_.pop_back();
+        if (!programs_.count(flags)) {
+            Variant(flags);
+            break;
+        }
+    }
 }
 
 bool GlBackend::ReadFrame(Image& out, std::string& error) {

@@ -5,10 +5,10 @@
 // of the finished frame is read back only while screenshots are wanted (KeepLastFrame).
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/render/Mesh.h"
-#include <string>
-
 #include "engine/render/RenderBackend.h"
 #include "engine/render/gl/GlMeshCache.h"
 #include "engine/render/gl/GlProgram.h"
@@ -52,6 +52,8 @@ private:
 
     std::unique_ptr<Window> window_;  // first: destroyed last, after every GL object
     std::map<uint32_t, std::unique_ptr<Program>> programs_;
+    /// Surface variants still to compile, one a frame after the swap.
+    std::vector<uint32_t> warmUp_;
     Program sky_;
     Program present_;
     Program presentMultisampled_;

@@ -2,6 +2,19 @@
 
 namespace vantage::gl {
 
+std::vector<uint32_t> SurfaceVariantsInUse() {
+    std::vector<uint32_t> out;
+    for (uint32_t skinned : {0u, uint32_t(kSkinned)}) {
+        out.push_back(skinned | kDepthOnly);
+        for (uint32_t textured : {0u, uint32_t(kTextured)}) {
+            for (uint32_t shadows : {0u, uint32_t(kShadows), uint32_t(kShadows | kSoftShadows)})
+                out.push_back(skinned | shadows | textured);
+            if (!skinned) out.push_back(kUnlit | textured);  // skinned people are always lit
+        }
+    }
+    return out;
+}
+
 namespace {
 
 std::string Header(uint32_t flags) {

@@ -5,6 +5,7 @@
 // the software renderer pays for every pixel.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace vantage::gl {
 
@@ -16,6 +17,10 @@ enum VariantFlags : uint32_t {
     kSoftShadows = 16,
     kTextured = 32,
 };
+
+/// Every combination of flags the drawing asks for: static and skinned surfaces, lit with each
+/// shadow mode or unlit, textured or not, and their depth-only passes.
+std::vector<uint32_t> SurfaceVariantsInUse();
 
 std::string SurfaceVertexSource(uint32_t flags);
 std::string SurfaceFragmentSource(uint32_t flags);
