@@ -102,6 +102,19 @@ BENCHMARK(BM_MissionFrame)
     ->UseRealTime()
     ->MinTime(3.0);
 
+/// Level 1 at quality 0 and 1: what the sun's shadows cost while two guards and the traffic move
+/// under a city that stands still.
+void BM_FirstLevelFrame(benchmark::State& state) {
+    Game& g = TheGame();
+    g.GetStore().SetInt("active_Level", 1);
+    g.Scenes().LoadSceneNow("Sniper_Mode");
+    QualitySettings::SetQualityLevel(int(state.range(0)));
+    for (int i = 0; i < 90; ++i) g.Step();  // the still casters settle into their own layer
+    for (auto _ : state) g.Step();
+    ReportFps(state);
+}
+BENCHMARK(BM_FirstLevelFrame)->ArgNames({"quality"})->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
 }  // namespace
 }  // namespace vantage::app
 

@@ -7,11 +7,14 @@
 
 namespace vantage {
 
+namespace {
+uint64_t lastWorldVersion = 0;  // one counter for every transform, so a version is never reused
+}  // namespace
+
 void Transform::MarkDirty() {
-    if (dirty_) {
-        // Children may have computed their world values against an old parent; mark them too.
-    }
+    // Children may have computed their world values against an old parent; mark them too.
     dirty_ = true;
+    worldVersion_ = ++lastWorldVersion;
     for (const auto& h : children_)
         if (GameObject* c = h.Get()) c->transform().MarkDirty();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of a scene object relative to its parent, and the hierarchy.
 // Positions are in world units; Euler angles in degrees (see Math.h for the axes and order).
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -47,6 +48,9 @@ public:
     void Translate(const Vec3& delta, Space space = Space::Self);
 
     Mat4 LocalToWorld() const;
+    /// Changes whenever its world placement may have changed (its own or an ancestor's
+    /// position, rotation, scale or parent): what a cache of world-space values keys on.
+    uint64_t WorldVersion() const { return worldVersion_; }
     Mat4 WorldToLocal() const;
     Vec3 TransformPoint(const Vec3& local) const;
     Vec3 InverseTransformPoint(const Vec3& world) const;
@@ -79,6 +83,7 @@ private:
     Vec3 localScale_{1};
 
     mutable bool dirty_ = true;
+    uint64_t worldVersion_ = 0;
     mutable Mat4 localToWorld_{1};
     mutable Quat worldRotation_{1, 0, 0, 0};
 };

@@ -12,4 +12,10 @@ Bounds MeshRenderer::WorldBounds() {
     return {p, p};
 }
 
+std::optional<uint64_t> MeshRenderer::ContentRevision() {
+    // Which mesh (a swap for another) and its own changes: ids and revisions stay far below 2^32.
+    auto mesh = SharedMesh();
+    return mesh ? (mesh->Id() << 32) ^ mesh->Revision() : 0;
+}
+
 }  // namespace vantage

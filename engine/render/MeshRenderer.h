@@ -7,6 +7,9 @@ namespace vantage {
 class MeshRenderer : public MeshDrawer {
 public:
     Bounds WorldBounds() override;
+
+protected:
+    std::optional<uint64_t> ContentRevision() override;
 };
 
 }  // namespace vantage

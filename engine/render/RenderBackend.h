@@ -82,7 +82,10 @@ struct ViewData {
     Environment environment;
     SunLight sun;
     DrawList scene;    // culled against the camera
-    DrawList casters;  // culled against the sun's shadow volume (empty without shadows)
+    // The shadow casters in the sun's shadow volume (empty without shadows): those that moved in
+    // the last frames, drawn each time, and the still ones, whose shadow the backend may keep.
+    DrawList casters;
+    DrawList stillCasters;
 };
 
 struct FrameStats {

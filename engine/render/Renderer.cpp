@@ -9,7 +9,34 @@ namespace vantage {
 
 const std::vector<Renderer*>& Renderer::All() { return EnabledList<Renderer>::Items(); }
 
-void Renderer::OnEnable() { EnabledList<Renderer>::Add(this); }
+void Renderer::OnEnable() {
+    EnabledList<Renderer>::Add(this);
+    boundsCached_ = false;
+}
+
+const Bounds& Renderer::CachedWorldBounds() {
+    const std::optional<uint64_t> content = ContentRevision();
+    const uint64_t placement = transform().WorldVersion();
+    if (!content || !boundsCached_ || placement != boundsPlacement_ || *content != boundsContent_) {
+        bounds_ = WorldBounds();
+        boundsCached_ = content.has_value();
+        boundsPlacement_ = placement;
+        boundsContent_ = content.value_or(0);
+    }
+    return bounds_;
+}
+
+bool Renderer::IsStill(int64_t frame) {
+    const std::optional<uint64_t> content = ContentRevision();
+    if (!content) return false;
+    const uint64_t placement = transform().WorldVersion();
+    if (placement != stillPlacement_ || *content != stillContent_) {
+        stillPlacement_ = placement;
+        stillContent_ = *content;
+        movedAtFrame_ = frame;
+    }
+    return frame - movedAtFrame_ >= kStillFrames;
+}
 
 void Renderer::OnDisable() {
     EnabledList<Renderer>::Remove(this);

@@ -1,7 +1,9 @@
 #pragma once
 // The base of everything that draws: its materials (shared, or this renderer's own instances),
 // its world bounds for culling, and whether some camera saw it at the last visibility pass.
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,11 +40,21 @@ public:
 
     /// Box around what it draws, in world units.
     virtual Bounds WorldBounds() = 0;
+    /// The same box, computed again only when the transform or what is drawn has changed: the
+    /// static city's thousand renderers are measured once, not every frame and every camera.
+    const Bounds& CachedWorldBounds();
+    /// Neither its placement nor what it draws has changed for the last `kStillFrames` frames
+    /// (counted by `frame`, the runtime's frame count): a caster the shadow map may keep.
+    bool IsStill(int64_t frame);
+    static constexpr int64_t kStillFrames = 30;
 
     void OnEnable() override;
     void OnDisable() override;
 
 protected:
+    /// What the bounds depend on besides the transform, or nullopt when they change without it
+    /// (a skinned body's bones, a billboard facing the camera): then nothing is cached.
+    virtual std::optional<uint64_t> ContentRevision() { return std::nullopt; }
     /// The materials that a renderer whose materials were never set draws (built from its
     /// scene-file fields).
     virtual std::vector<std::shared_ptr<Material>> DefaultMaterials() = 0;
@@ -62,6 +74,13 @@ private:
     bool usesDefault_ = false;
     bool visible_ = false;
     bool lodHidden_ = false;  // a level of detail the camera being drawn does not choose
+    // The cached bounds and the placement they were measured at.
+    Bounds bounds_;
+    bool boundsCached_ = false;
+    uint64_t boundsPlacement_ = 0, boundsContent_ = 0;
+    // The placement last seen by IsStill, and the frame it changed.
+    uint64_t stillPlacement_ = ~uint64_t(0), stillContent_ = 0;
+    int64_t movedAtFrame_ = 0;
 };
 
 /// Shared by the renderers that draw a mesh: the mesh by name and the fields that make their

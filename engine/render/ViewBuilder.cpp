@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/render/Light.h"
 #include "engine/render/LodGroup.h"
@@ -123,8 +124,11 @@ void ViewBuilder::Build(Camera& camera, World& world, const QualityLevel& qualit
                         FrameStats& stats) {
     out.scene.Clear();
     out.casters.Clear();
+    out.stillCasters.Clear();
     items_.clear();
     casterItems_.clear();
+    stillCasterItems_.clear();
+    const int64_t frame = Time::FrameCount();
 
     const Transform& ct = camera.transform();
     const Quat camRot = ct.Rotation();
@@ -158,22 +162,27 @@ void ViewBuilder::Build(Camera& camera, World& world, const QualityLevel& qualit
         if (&g->gameObject().GetWorld() == &world) g->ChooseFor(camera);
     for (Renderer* r : Renderer::All()) {
         if (r->lodHidden_ || !Drawable(*r, world) || !camera.DrawsLayer(r->gameObject().Layer())) continue;
-        const Bounds b = r->WorldBounds();
+        const Bounds& b = r->CachedWorldBounds();
         if (frustum.Intersects(b))
             Collect(*r, camRot, camPos, false, items_, out.scene);
         else
             ++stats.culled;
-        if (out.sun.shadows && r->castShadows && shadowFrustum.Intersects(b))
-            Collect(*r, camRot, camPos, true, casterItems_, out.casters);
+        if (out.sun.shadows && r->castShadows && shadowFrustum.Intersects(b)) {
+            if (r->IsStill(frame))
+                Collect(*r, camRot, camPos, true, stillCasterItems_, out.stillCasters);
+            else
+                Collect(*r, camRot, camPos, true, casterItems_, out.casters);
+        }
     }
     MakeBatches(items_, out.scene);
     MakeBatches(casterItems_, out.casters);
+    MakeBatches(stillCasterItems_, out.stillCasters);
 
     ++stats.views;
     stats.batches += int(out.scene.batches.size());
     stats.instances += int(out.scene.instances.size());
     stats.skinned += int(out.scene.skinned.size());
-    stats.shadowBatches += int(out.casters.batches.size());
+    stats.shadowBatches += int(out.casters.batches.size() + out.stillCasters.batches.size());
 }
 
 }  // namespace vantage

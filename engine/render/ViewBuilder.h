@@ -40,6 +40,7 @@ private:
 
     std::vector<Item> items_;
     std::vector<Item> casterItems_;
+    std::vector<Item> stillCasterItems_;
     std::vector<Mat4> palette_;
     std::vector<float> nearest_;  // per batch being made: its nearest instance's distance
     std::vector<size_t> order_;

@@ -29,7 +29,7 @@ void Visibility::Update(World& world, float aspect) {
         bool seen = false;
         if (!o.IsDestroying() && !r->IsDestroying()) {
             const int bit = 1 << (o.Layer() & 31);
-            const Bounds b = r->WorldBounds();
+            const Bounds& b = r->CachedWorldBounds();
             for (const View& v : views)
                 if ((v.mask & bit) && v.frustum.Intersects(b)) {
                     seen = true;

@@ -90,6 +90,46 @@ TEST_F(ViewBuilderTest, ShadowCastersOnlyWithASunAndAQualityLevelThatHasShadows)
     EXPECT_EQ(v.casters.instances.size(), 2u);
 }
 
+// The city stands still while people walk: still casters go to a list whose shadow the backend
+// keeps, and a caster that moves goes back to the list drawn every time.
+TEST_F(ViewBuilderTest, CastersThatStayStillAreKeptApartFromMovingOnes) {
+    GameObject* house = Box({0, 0, 10});
+    GameObject* walker = Box({2, 0, 10});
+    World().CreateObject("Sun")->AddComponent<Light>();
+    auto counts = [&] {
+        const ViewData v = Build(1);
+        return std::pair{v.casters.instances.size(), v.stillCasters.instances.size()};
+    };
+    EXPECT_EQ(counts(), (std::pair<size_t, size_t>{2, 0})) << "new casters have not stood still yet";
+    for (int i = 0; i < Renderer::kStillFrames; ++i) {
+        Frame();
+        walker->transform().Translate({0.01f, 0, 0});
+        counts();
+    }
+    EXPECT_EQ(counts(), (std::pair<size_t, size_t>{1, 1}));
+    house->transform().SetPosition({0, 0, 11});
+    EXPECT_EQ(counts(), (std::pair<size_t, size_t>{2, 0})) << "a still caster that moves is drawn again each time";
+}
+
+// Bounds are measured again only when the placement or the mesh changed.
+TEST_F(ViewBuilderTest, CachedBoundsFollowMovesAndMeshChanges) {
+    GameObject* parent = World().CreateObject("Parent");
+    GameObject* box = Box({0, 0, 10});
+    box->transform().SetParent(&parent->transform());
+    MeshRenderer* r = box->GetComponent<MeshRenderer>();
+    EXPECT_NEAR(r->CachedWorldBounds().Center().z, 10, 1e-5);
+    box->transform().SetPosition({0, 0, 12});
+    EXPECT_NEAR(r->CachedWorldBounds().Center().z, 12, 1e-5);
+    parent->transform().SetPosition({0, 0, 3});
+    EXPECT_NEAR(r->CachedWorldBounds().Center().z, 15, 1e-5) << "a moved parent moves the bounds";
+    std::shared_ptr<Mesh> own = r->SharedMesh()->Clone();
+    r->SetSharedMesh(own);
+    std::vector<Vec3> raised = own->Vertices();
+    for (Vec3& v : raised) v.y += 5;
+    own->SetVertices(raised);
+    EXPECT_NEAR(r->CachedWorldBounds().Center().y, 5, 1e-5) << "a changed mesh changes the bounds";
+}
+
 TEST(ShadowFitTest, EverythingWithinTheShadowDistanceOfTheCameraFitsTheMap) {
     ShadowView s;
     s.cameraPosition = {10, 2, -5};

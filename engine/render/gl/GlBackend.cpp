@@ -219,45 +219,36 @@ bool SameSkinned(const SkinnedDraw& a, const SkinnedDraw& b) {
 
 }  // namespace
 
-bool GlBackend::ShadowMapHolds(const ViewData& view) const {
-    const ShadowSource& s = shadowSource_;
-    const vantage::DrawList& c = view.casters;
-    if (!s.valid || s.resolution != shadow_.Size() || s.light != view.sun.lightViewProjection ||
-        s.batches.size() != c.batches.size() || s.skinned.size() != c.skinned.size() ||
-        !SameBytes(s.instances, c.instances) || !SameBytes(s.palette, c.bonePalette))
+bool GlBackend::ShadowSource::Holds(const vantage::DrawList& c, const ViewData& view, int size) const {
+    if (!valid || resolution != size || light != view.sun.lightViewProjection || batches.size() != c.batches.size() ||
+        skinned.size() != c.skinned.size() || !SameBytes(instances, c.instances) || !SameBytes(palette, c.bonePalette))
         return false;
     for (size_t i = 0; i < c.batches.size(); ++i)
-        if (!SameBatch(s.batches[i], c.batches[i]) || s.revisions[i] != c.batches[i].mesh->Revision()) return false;
+        if (!SameBatch(batches[i], c.batches[i]) || revisions[i] != c.batches[i].mesh->Revision()) return false;
     for (size_t i = 0; i < c.skinned.size(); ++i)
-        if (!SameSkinned(s.skinned[i], c.skinned[i])) return false;
+        if (!SameSkinned(skinned[i], c.skinned[i])) return false;
     return true;
 }
 
-void GlBackend::RememberShadowMap(const ViewData& view) {
-    ShadowSource& s = shadowSource_;
-    s.valid = true;
-    s.light = view.sun.lightViewProjection;
-    s.resolution = shadow_.Size();
-    s.instances = view.casters.instances;
-    s.batches = view.casters.batches;
-    s.revisions.clear();
-    for (const DrawBatch& b : s.batches) s.revisions.push_back(b.mesh->Revision());
-    s.skinned = view.casters.skinned;
-    s.palette = view.casters.bonePalette;
+void GlBackend::ShadowSource::Remember(const vantage::DrawList& c, const ViewData& view, int size) {
+    valid = true;
+    light = view.sun.lightViewProjection;
+    resolution = size;
+    instances = c.instances;
+    batches = c.batches;
+    revisions.clear();
+    for (const DrawBatch& b : batches) revisions.push_back(b.mesh->Revision());
+    skinned = c.skinned;
+    palette = c.bonePalette;
 }
 
-void GlBackend::DrawShadowMap(const ViewData& view) {
-    if (!shadow_.Ensure(view.sun.shadowResolution)) {
-        Log::Warning("the driver refused a shadow map; drawing without shadows");
-        shadowSource_.valid = false;
-        return;
-    }
-    if (ShadowMapHolds(view)) return;
-    RememberShadowMap(view);
-    glBindFramebuffer(GL_FRAMEBUFFER, shadow_.Framebuffer());
-    glViewport(0, 0, shadow_.Size(), shadow_.Size());
+void GlBackend::DrawCasters(const vantage::DrawList& casters, const ViewData& view, const ShadowMap& target,
+                            bool clear) {
+    glBindFramebuffer(GL_FRAMEBUFFER, target.Framebuffer());
+    glViewport(0, 0, target.Size(), target.Size());
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    if (clear) glClear(GL_DEPTH_BUFFER_BIT);
+    if (casters.batches.empty() && casters.skinned.empty()) return;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDisable(GL_BLEND);
@@ -268,9 +259,46 @@ void GlBackend::DrawShadowMap(const ViewData& view) {
     glFrontFace(GL_CW);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 3.0f);
-    UploadInstances(view.casters.instances);
-    DrawList(view.casters, view, true, 0);
+    UploadInstances(casters.instances);
+    DrawList(casters, view, true, 0);
     glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void GlBackend::DrawShadowMap(const ViewData& view) {
+    const int size = view.sun.shadowResolution;
+    if (!shadow_.Ensure(size)) {
+        Log::Warning("the driver refused a shadow map; drawing without shadows");
+        movingSource_.valid = stillSource_.valid = false;
+        return;
+    }
+    // Two layers: the still casters (the city) drawn once into a map of their own and kept while
+    // they stay as they are, and the moving ones (people, cars) drawn over a copy of it. Only a
+    // change of the still set, the sun or the sun's box draws the city again.
+    const bool anyStill = !view.stillCasters.batches.empty() || !view.stillCasters.skinned.empty();
+    bool stillChanged = false;
+    if (anyStill && stillShadow_.Ensure(size)) {
+        if (!stillSource_.Holds(view.stillCasters, view, size)) {
+            stillSource_.Remember(view.stillCasters, view, size);
+            DrawCasters(view.stillCasters, view, stillShadow_, true);
+            stillChanged = true;
+        }
+    } else if (stillSource_.valid || anyStill) {
+        stillSource_.valid = false;
+        stillChanged = true;
+    }
+    const bool keptStill = stillSource_.valid;
+    if (!stillChanged && movingSource_.Holds(view.casters, view, size)) return;
+    movingSource_.Remember(view.casters, view, size);
+    if (keptStill) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, stillShadow_.Framebuffer());
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shadow_.Framebuffer());
+        glBlitFramebuffer(0, 0, size, size, 0, 0, size, size, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        DrawCasters(view.casters, view, shadow_, false);
+    } else {
+        // No still layer (none yet, or the driver refused a second map): everything each time.
+        DrawCasters(view.casters, view, shadow_, true);
+        if (anyStill) DrawCasters(view.stillCasters, view, shadow_, false);
+    }
 }
 
 void GlBackend::DrawSky(const ViewData& view) {

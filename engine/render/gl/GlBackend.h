@@ -39,9 +39,8 @@ private:
     bool Init(std::string& error);
     Program* Variant(uint32_t flags);
     void DrawShadowMap(const ViewData& view);
-    /// The shadow map already holds exactly these casters seen from this sun box.
-    bool ShadowMapHolds(const ViewData& view) const;
-    void RememberShadowMap(const ViewData& view);
+    /// Draws `casters` into `target` (cleared first when `clear`).
+    void DrawCasters(const vantage::DrawList& casters, const ViewData& view, const ShadowMap& target, bool clear);
     void DrawSky(const ViewData& view);
     /// `pass` picks which batches: 0 opaque, 1 transparent.
     void DrawList(const DrawList& list, const ViewData& view, bool depthOnly, int pass);
@@ -61,7 +60,8 @@ private:
     MeshCache meshes_;
     TextureCache textures_;
     RenderTarget scene_;
-    ShadowMap shadow_;
+    ShadowMap shadow_;       // what the surfaces sample: the still layer, then the moving casters
+    ShadowMap stillShadow_;  // the still casters alone
     GLuint instanceBuffer_ = 0;
     QualityLevel quality_;
     int width_ = 1, height_ = 1;
@@ -72,7 +72,10 @@ private:
     Image lastFrame_;  // rows bottom to top, as GL reads them
     std::shared_ptr<Mesh> skyDome_;
     // What the shadow map was last drawn from; a still scene skips redrawing it.
+    /// What a shadow map was drawn from, to tell whether drawing it again would change anything.
     struct ShadowSource {
+        bool Holds(const vantage::DrawList& casters, const ViewData& view, int size) const;
+        void Remember(const vantage::DrawList& casters, const ViewData& view, int size);
         bool valid = false;
         Mat4 light{1};
         int resolution = 0;
@@ -81,7 +84,8 @@ private:
         std::vector<uint64_t> revisions;  // of each batch's mesh
         std::vector<SkinnedDraw> skinned;
         std::vector<Mat4> palette;
-    } shadowSource_;
+    };
+    ShadowSource movingSource_, stillSource_;
     int64_t frame_ = 0;
     std::string variantError_;
 };
