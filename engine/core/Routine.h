@@ -20,7 +20,6 @@
 #include <exception>
 #include <functional>
 #include <memory>
-#include <source_location>
 #include <utility>
 
 namespace vantage {
@@ -69,9 +68,8 @@ struct RoutineState {
 class [[nodiscard]] Routine {
 public:
     struct promise_type {
-        /// The routine's function, for messages ("Enemy::Patrol").
-        explicit promise_type(std::source_location where = std::source_location::current())
-            : name(where.function_name()) {}
+        /// The routine's function, for messages ("Patrol"); its owner names the class.
+        explicit promise_type(const char* function = __builtin_FUNCTION()) : name(function) {}
 
         const char* name;
         detail::RoutineState* state = nullptr;

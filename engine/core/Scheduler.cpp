@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <string_view>
 #include <typeinfo>
 
 #include <cxxabi.h>
@@ -65,14 +64,6 @@ void Scheduler::Resume(detail::RoutineState& s) {
 }
 
 namespace {
-// "vantage::Routine vantage::Enemy::Patrol()" -> "Enemy::Patrol".
-std::string RoutineLabel(std::string_view function) {
-    function = function.substr(0, function.find('('));
-    if (auto space = function.rfind(' '); space != std::string_view::npos) function.remove_prefix(space + 1);
-    if (function.starts_with("vantage::")) function.remove_prefix(9);
-    return std::string(function);
-}
-
 // The registered type name, else the class's own.
 std::string OwnerLabel(const Component* owner) {
     if (!owner) return "no owner";
@@ -95,7 +86,7 @@ void Scheduler::ReportFailure(const detail::RoutineState& s) const {
         what = e.what();
     } catch (...) {
     }
-    Log::Errorf("routine {} of {} failed: {}", RoutineLabel(s.failedIn), OwnerLabel(s.owner), what);
+    Log::Errorf("routine {} of {} failed: {}", s.failedIn, OwnerLabel(s.owner), what);
 }
 
 void Scheduler::Finish(detail::RoutineState& s, RoutineStatus status) {

@@ -301,7 +301,7 @@ TEST_F(ThrowingRoutineTest, ARoutineThatThrowsIsFailedAndLoggedWithItsOwnerAndNa
         Run(5);
         EXPECT_EQ(h.Status(), RoutineStatus::Failed);
         EXPECT_EQ(ErrorLines(), 1);
-        EXPECT_TRUE(Log::Contains("Fuse::Blow")) << "the routine's name";
+        EXPECT_TRUE(Log::Contains("routine Blow of")) << "the routine's name";
         EXPECT_TRUE(Log::Contains("Fuse on \"Fuse\"")) << "its owner's class and object";
         EXPECT_TRUE(Log::Contains("the fuse blew"));
         EXPECT_TRUE(other.IsRunning()) << "the owner's other routines go on";
@@ -315,7 +315,7 @@ TEST_F(ThrowingRoutineTest, ARoutineAwaitingOneThatThrowsFailsInTurn) {
     EXPECT_EQ(h.Status(), RoutineStatus::Failed);
     EXPECT_EQ(fuse->log, (std::vector<std::string>{"parent-start"})) << "nothing after the failed await runs";
     EXPECT_EQ(ErrorLines(), 1);
-    EXPECT_TRUE(Log::Contains("Fuse::Blow")) << "named where it was thrown";
+    EXPECT_TRUE(Log::Contains("routine Blow of")) << "named where it was thrown";
 }
 
 TEST_F(ThrowingRoutineTest, ARoutineMayCatchWhatAnAwaitedRoutineThrew) {
@@ -330,6 +330,6 @@ TEST_F(ThrowingRoutineTest, AThrownValueThatIsNoStdExceptionFailsTheRoutineToo) 
     RoutineHandle h = fuse->StartRoutine(fuse->ThrowsANumber());
     Run(3);
     EXPECT_EQ(h.Status(), RoutineStatus::Failed);
-    EXPECT_TRUE(Log::Contains("Fuse::ThrowsANumber"));
+    EXPECT_TRUE(Log::Contains("routine ThrowsANumber of"));
     EXPECT_TRUE(Log::Contains("not a std::exception"));
 }
