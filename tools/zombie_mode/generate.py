@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the zombie wave's content: the scene "ZombieMode" (the walled yard at dusk, the player's
-walking rig, the wave controller, the HUD and panels, the spawn points and the free places for
-weapon pickups), the zombie templates built on the humanoid roles, the "+25" popup template and
-its animation.
+walking rig, the wave controller, the HUD and panels, the spawn points and the weapon pickups at
+their places), the zombie templates built on the humanoid roles, the "+25" popup template and its
+animation.
 
     python3 tools/zombie_mode/generate.py          # writes into assets/
     python3 tools/zombie_mode/generate.py --check  # exit 1 when a committed output is out of date
@@ -19,6 +19,7 @@ sys.path.insert(0, HERE)
 sys.path.insert(1, os.path.join(HERE, "..", "sniper_mode"))  # scene objects, widgets, the player's rig
 
 import hud as hud_mod  # noqa: E402
+import pickups as pickups_mod  # noqa: E402
 import yard  # noqa: E402
 import zombies  # noqa: E402
 from player import player_rig  # noqa: E402
@@ -78,7 +79,8 @@ def main(check_only):
     place, spawns, pickups = yard.build()
     canvas, hud = hud_mod.build(MANAGER, FIRST_WAVE * 5)
     manager = wave_controller(hud, spawns)
-    objects = [place.json(), walking_rig(), manager.json(), canvas.json()]
+    pickups_mod.prompt(canvas)
+    objects = [place.json(), walking_rig(), manager.json(), pickups_mod.spawner(ASSETS, pickups).json(), canvas.json()]
     put_json("assets/scenes/%s.json" % SCENE_NAME, {"objects": objects})
     for name, body in zombies.templates(ASSETS).items():
         put_json("assets/templates/%s.json" % name, body)

@@ -44,8 +44,8 @@ def build(manager, seconds):
     p["objective"] = label("ObjectiveLabel", objective, "", 36, box=(500, 56), color=TOXIC, bold=True).path
 
     health_display(hud, INK, "isZombie")
-    label("Keys", hud, "WASD move  ·  Shift run  ·  mouse aim  ·  left fire  ·  right scope  ·  Esc pause", 24,
-          anchor=(0.5, 0), pos=(0, 40), box=(1200, 40), color=PALE)
+    keys = "WASD move  ·  Shift run  ·  mouse aim  ·  left fire  ·  right scope  ·  1-9, Q/E, wheel weapons  ·  Esc pause"
+    label("Keys", hud, keys, 24, anchor=(0.5, 0), pos=(0, 40), box=(1500, 40), color=PALE)
     button("PauseButton", hud, "II", _op("OnClickPause", manager), pos=(-80, -80), size=(110, 110),
            anchor=(1, 1), color=[0.1, 0.1, 0.12, 0.8], font=52)
 
