@@ -51,7 +51,7 @@ void DailyMissionManager::ShowVictoryPanel() {
     // Paid the first times through the list only, once per mission played.
     if (!isOnce && c <= int(dailyMissionLevels.size())) {
         mission_prefs::SetInt(CustomPrefs::dailyMissionCounter, c + 1);
-        mission_prefs::SetInt(CustomPrefs::game_Coins, mission_prefs::GetInt(CustomPrefs::game_Coins) + kReward);
+        mission_prefs::AddInt(CustomPrefs::game_Coins, kReward);
         isOnce = true;
     }
     isGameOver = true;

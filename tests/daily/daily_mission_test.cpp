@@ -168,6 +168,16 @@ INSTANTIATE_TEST_SUITE_P(
                       RewardCase{"CounterBelowOnePaysAsTheFirst", 0, 2, 600, "dailyMission_mode_lvlno_completed_1"}),
     vantage::test::CaseName());
 
+// A balance set from outside at the integer's limit stays there.
+TEST_F(DailyFixture, AWinStopsAtTheLargestBalance) {
+    SetPrefs(CustomPrefs::dailyMissionCounter, 1);
+    SetPrefs(CustomPrefs::game_Coins, 2147483647 - 10);
+    MakeDaily(5);
+    Frames(1);
+    daily->ShowVictoryPanel();
+    EXPECT_EQ(Prefs(CustomPrefs::game_Coins), 2147483647);
+}
+
 TEST_F(Daily, VictoryShowsItsPanelThenTheCompletePanelAfterThreeQuartersOfASecond) {
     MakeDaily(5);
     Frames(1);
