@@ -5,6 +5,9 @@
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -83,6 +86,54 @@ TEST_F(StoreWriteFailureTest, WritesStillPendingAtTheEndAreReportedLost) {
     store.CommitBeforeExit();
     EXPECT_TRUE(store.WritesLost());
     EXPECT_TRUE(Log::Contains("could not be saved"));
+}
+
+/// In a child process that runs as an ordinary user (root writes to any file), opens the store
+/// and tries to save; returns what went wrong, or "" when the store behaved.
+std::string TryToSaveInReadOnlyStore(const fs::path& file) {
+    int fds[2];
+    if (pipe(fds) != 0) return "no pipe";
+    const pid_t child = fork();
+    if (child == 0) {
+        close(fds[0]);
+        std::string problem;
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) problem = "cannot drop root";
+        if (problem.empty()) {
+            Store store(file);
+            if (store.GetInt("game_Coins") != 500) problem = "the progress was not read";
+            if (!store.DamagedCopy().empty()) problem = "a read-only store was taken for a damaged one";
+            store.SetInt("game_Coins", 600);
+            for (int frame = 0; frame < 3; ++frame) store.Commit();
+            if (problem.empty() && !store.HasPendingWrites()) problem = "the write was dropped";
+            if (problem.empty() && store.WriteProblem().empty()) problem = "no reason is given";
+            if (problem.empty() && store.FailedCommits() != 3) problem = "not retried every frame";
+        }
+        if (write(fds[1], problem.data(), problem.size()) < 0) _exit(3);
+        _exit(0);
+    }
+    close(fds[1]);
+    std::string problem;
+    char buffer[256];
+    for (ssize_t n; (n = read(fds[0], buffer, sizeof buffer)) > 0;) problem.append(buffer, size_t(n));
+    close(fds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) problem += " (the child did not end normally)";
+    return problem;
+}
+
+TEST_F(StoreWriteFailureTest, AReadOnlyStoreIsReadAndKeepsItsWritesPending) {
+    {
+        Store store(file);
+        store.SetInt("game_Coins", 500);
+    }
+    chmod(folder.c_str(), 0777);  // the folder stays writable: only the file is read-only
+    chmod(file.c_str(), 0444);
+    EXPECT_EQ(TryToSaveInReadOnlyStore(file), "");
+    chmod(file.c_str(), 0644);
+    Store store(file);
+    EXPECT_EQ(store.GetInt("game_Coins"), 500);
+    EXPECT_TRUE(store.DamagedCopy().empty());
 }
 
 TEST_F(StoreWriteFailureTest, AFrameDoesNotWaitForAnotherProcessHoldingTheLock) {
