@@ -18,7 +18,9 @@ def _op(method, manager):
 
 
 def _dialog(name, parent, title, title_color, size=(900, 620)):
-    return dialog(name, parent, title, title_color, PANEL, size)
+    screen, box = dialog(name, parent, title, title_color, PANEL, size)
+    screen.add("ModalPanel")  # the cursor is free and the rifle still while it is up
+    return screen, box
 
 
 def build(manager, seconds):
@@ -57,6 +59,7 @@ def build(manager, seconds):
     p["pause"] = pause.path
 
     victory = full("VictoryPanel", panels, active=False)
+    victory.add("ModalPanel")
     banner = ui("Banner", victory, size=(1920, 220))
     image(banner, [0.04, 0.06, 0.04, 0.82], raycastTarget=False)
     label("Title", banner, "WAVE CLEARED", 110, box=(1600, 160), color=TOXIC, bold=True)
@@ -69,6 +72,7 @@ def build(manager, seconds):
     p["complete"] = complete.path
 
     died = full("DiedPanel", panels, active=False)
+    died.add("ModalPanel")
     image(died, [0.35, 0.0, 0.0, 0.6], raycastTarget=False)
     label("Title", died, "YOU ARE DEAD", 110, box=(1600, 160), color="#FFFFFF", bold=True)
     p["died"] = died.path

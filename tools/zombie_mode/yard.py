@@ -28,11 +28,11 @@ PICKUPS = [(-6, 6), (6, 6), (-6, -8), (7, -7)]
 
 def environment(root):
     env = Obj("Environment", root)
-    env.add("RenderSettings", ambientColor=[0.30, 0.27, 0.36], fog=True, fogDensity=0.035,
+    env.add("RenderSettings", ambientColor=[0.46, 0.42, 0.50], fog=True, fogDensity=0.022,
             fogColor=[0.36, 0.27, 0.33], skyTopColor=[0.13, 0.12, 0.27], skyHorizonColor=[0.78, 0.42, 0.30],
             skyGroundColor=[0.16, 0.13, 0.14])
     # A low sun behind the western wall: long shadows across the yard.
-    Obj("Sun", root, rot=[14, 62, 0]).add("Light", color=[1.0, 0.58, 0.38], intensity=0.9, shadows=True)
+    Obj("Sun", root, rot=[18, 62, 0]).add("Light", color=[1.0, 0.66, 0.46], intensity=1.15, shadows=True)
 
 
 def ground(root):

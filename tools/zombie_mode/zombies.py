@@ -7,8 +7,8 @@ import os
 from scene import Obj
 
 SCORE_POPUP = "Zombie_FloatingScore"
-BAR_HEIGHT = 2.15  # above the zombie's feet
-BAR_WIDTH = 1.0    # the fill's full width: the behaviour sets it to the health fraction
+BAR_HEIGHT = 2.0  # above the zombie's feet
+BAR_SCALE = 0.6    # world units of the bar's full width (the behaviour sets the fill's width to 0..1)
 BLOOD = (0.42, 0.02, 0.03)
 
 # name: humanoid role template, health, walk and run speeds, initial state, sideways offset.
@@ -48,10 +48,10 @@ def _sprite(name, parent, pos, size, color):
 
 
 def _health_bar(root):
-    bar = Obj("HealthBar", root, pos=[0, BAR_HEIGHT, 0])
+    bar = Obj("HealthBar", root, pos=[0, BAR_HEIGHT, 0], scale=[BAR_SCALE] * 3)
     bar.add("BillBoard_HealthBar")
-    _sprite("Back", bar, [0, 0, 0.01], (BAR_WIDTH + 0.06, 0.14), (0.05, 0.05, 0.05, 1))
-    _sprite("Fill", bar, [0, 0, 0], (BAR_WIDTH, 0.09), (0.85, 0.12, 0.10, 1))
+    _sprite("Back", bar, [0, 0, 0.01], (1.06, 0.14), (0.05, 0.05, 0.05, 1))
+    _sprite("Fill", bar, [0, 0, 0], (1.0, 0.09), (0.85, 0.12, 0.10, 1))
     return bar
 
 

@@ -1,0 +1,1 @@
+set(libs vantage_app vantage_game_zombie)

@@ -1,0 +1,76 @@
+// Frames per second of the zombie wave with 20 living zombies in a 1280 x 720 window at quality
+// 0, beside a frame that only clears and swaps, in the same run. Run it under a display with
+// Mesa's software renderer on two cores:
+//   xvfb-run -a -s "-screen 0 1280x720x24" env LP_NUM_THREADS=2 taskset -c 0,1 build/bench/bench_zombie_render
+#include <GL/glew.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "app/Options.h"
+#include "bench/ZombieBenchWave.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Window.h"
+
+namespace vantage::app {
+namespace {
+
+Game& TheGame() {
+    static Game* game = [] {
+        Options o;
+        o.scene = "ZombieMode";
+        o.frames = 1;
+        o.seed = 1;
+        o.frameTime = 1.0f / 60;
+        o.width = 1280;
+        o.height = 720;
+        o.dataDir = (std::filesystem::temp_directory_path() /
+                     ("vantage-bench-zombie-render-" + std::to_string(::getpid())))
+                        .string();
+        auto* g = new Game(o);
+        if (int code = g->Run(); code != 0) {
+            std::fprintf(stderr, "bench_zombie_render needs a display (exit %d)\n", code);
+            std::exit(1);
+        }
+        if (Window* w = RenderSystem::Current()->GetWindow()) w->SetVsync(false);
+        return g;
+    }();
+    return *game;
+}
+
+void BM_ClearAndSwap(benchmark::State& state) {
+    Window* w = (TheGame(), RenderSystem::Current()->GetWindow());
+    for (auto _ : state) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, 1280, 720);
+        glClearColor(0.2f, 0.3f, 0.5f, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        w->Swap();
+    }
+    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_ClearAndSwap)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+/// A whole frame at quality 0 with Arg 0 living zombies.
+void BM_WaveFrame(benchmark::State& state) {
+    Game& g = TheGame();
+    QualitySettings::SetQualityLevel(0);
+    StartWave(g, int(state.range(0)));
+    for (auto _ : state) g.Step();
+    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["living"] = LivingZombies();
+    const FrameStats& stats = RenderSystem::Current()->LastFrameStats();
+    state.counters["drawn"] = stats.instances;
+    state.counters["batches"] = stats.batches;
+}
+BENCHMARK(BM_WaveFrame)->ArgName("zombies")->Arg(0)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+}  // namespace
+}  // namespace vantage::app
+
+BENCHMARK_MAIN();
