@@ -136,13 +136,12 @@ def controller(hud, layouts):
 
 def daily_rig():
     """The kit's rig with its look set for the daily mission instead of the city levels."""
-    rig = player_rig(ASSETS)
+    rig = player_rig(ASSETS, city_mode=False)
 
     def walk(o):
         for c in o.get("components", []):
             if c["type"] == "LookController":
-                c["fields"].pop("isCityMode", None)
-                c["fields"]["isDailyMission"] = True
+                c.setdefault("fields", {})["isDailyMission"] = True
         for ch in o.get("children", []):
             walk(ch)
 

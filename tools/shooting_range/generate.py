@@ -109,8 +109,10 @@ def grounds():
     Obj("Sun", g, rot=[50, 30, 0]).add("Light", color=[1.0, 0.96, 0.88], intensity=1.1, shadows=True)
     box("Ground", g, [0, -0.1, 30], [60, 0.2, 90], [0.46, 0.5, 0.38], collider=True, tag="Dirt", shadows=False)
     box("FiringPad", g, [0, 0.01, -2], [26, 0.02, 6], [0.62, 0.62, 0.6], shadows=False)
-    box("Bench", g, [0, 0.5, 0.8], [22, 0.08, 0.8], [0.45, 0.32, 0.2], collider=True, tag="Wood")
-    for k, x in enumerate((-10.5, -3.5, 3.5, 10.5)):
+    box("Bench", g, [0, 0.5, 0.8], [25.4, 0.08, 0.8], [0.45, 0.32, 0.2], collider=True, tag="Wood")
+    # The bench's front panel closes the firing line: a walking player stays behind it.
+    box("BenchFront", g, [0, 0.6, 1.15], [25.4, 1.2, 0.1], [0.4, 0.3, 0.2], collider=True, tag="Wood")
+    for k, x in enumerate((-12, -4, 4, 12)):
         box("BenchLeg%d" % k, g, [x, 0.25, 0.8], [0.12, 0.5, 0.6], [0.3, 0.22, 0.14])
     box("Roof", g, [0, 3.3, -2], [26, 0.2, 7], [0.5, 0.5, 0.52], shadows=True)
     for k, (x, z) in enumerate([(-12.5, -5), (12.5, -5), (-12.5, 1.2), (12.5, 1.2)]):
@@ -162,14 +164,14 @@ def canvas():
 
 
 def range_rig():
-    """The kit's rig standing behind the firing line; the range has no view limits."""
-    rig = player_rig(ASSETS)
+    """The kit's rig behind the firing line, walking (the firing line's bench and the walls keep it
+    there); the range has no view limits."""
+    rig = player_rig(ASSETS, city_mode=False)
     rig["position"] = [0, 0, -1.5]
+    rig.setdefault("components", []).append({"type": "CharacterMotor", "fields": {"walkSpeed": 2.6,
+                                                                                    "runSpeed": 4.5}})
 
     def walk(o, path):
-        for comp in o.get("components", []):
-            if comp["type"] == "LookController":
-                comp["fields"].pop("isCityMode", None)
         if path == "KitHud/Ammo":
             o["active"] = False  # the range's own ammunition label stands in its place
         for ch in o.get("children", []):

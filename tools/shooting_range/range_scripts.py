@@ -87,6 +87,26 @@ def pair_visit(layouts):
     return "\n".join(lines) + "\n"
 
 
+def walk_visit():
+    return "\n".join([
+        "# The player walks behind the firing line: W up to the bench, which stops them (5 m of walk",
+        "# would have crossed it), D along it; a target shot from the new place still falls.", NOTE,
+        "set-pref int activeLevel_ShootingRange 0",
+        "set-pref int selected_Weapon 1",
+        "load ShootingRange", "frames 10",
+        "expect-position PlayerRig z = -1.5",
+        "hold W 120",
+        "expect-position PlayerRig z > 0",
+        "expect-position PlayerRig z < 0.4",
+        "hold D 60",
+        "expect-position PlayerRig x > 1.5",
+        "aim-active Layout0/Target0 Layout0/Target1 Layout0/Target2",
+        "fire",
+        "expect-hit Layout0",
+        "expect-field RangeCanvas/GameplayHud/ScoreBox RangeScoreboard.hits 1",
+    ]) + "\n"
+
+
 def unknown_layout():
     return "\n".join([
         "# A stored layout number the range does not have plays layout 0, with a warning.", NOTE,
@@ -100,4 +120,4 @@ def unknown_layout():
 
 def scripts(layouts):
     return {"range_moving_visit.play": moving_visit(layouts), "range_pair_visit.play": pair_visit(layouts),
-            "range_unknown_layout.play": unknown_layout()}
+            "range_unknown_layout.play": unknown_layout(), "range_walk.play": walk_visit()}
