@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/Options.h"
+#include "app/OptionsGlue.h"
 #include "app/PointerGlue.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioDevice.h"
@@ -54,16 +55,23 @@ public:
         anim_ = Add(std::make_unique<AnimationSystem>());
         input_ = Add(std::make_unique<InputSystem>());
 
+        // The flags win over the player's options; neither: the window fits the display.
+        const PlayerOptions& player = OptionsStore::Current();
         WindowOptions window;
-        window.width = options.width;
-        window.height = options.height;
+        const bool flagSize = options.width > 0 && options.height > 0;
+        window.width = flagSize ? options.width : player.width;
+        window.height = flagSize ? options.height : player.height;
         window.fullscreen = options.fullscreen;
+        window.vsync = player.vsync;
         render_ = CreateRenderSystem(headless_, window, &error);
         if (!render_) return false;
         // Screenshots read the picture back every frame, so only when one may be asked for.
         render_->KeepLastFrame(!options.screenshot.empty() || !options.script.empty());
         Add(render_.get());
-        input_->SetScreenSize(options.width, options.height);
+        Window* opened = render_->GetWindow();
+        int width = 1280, height = 720;
+        render_->Backend().DrawableSize(width, height);
+        input_->SetScreenSize(width, height);
         if (!headless_) {
             sdlInput_ = std::make_unique<SdlInputSource>();
             input_->AddSource(sdlInput_.get());
@@ -71,8 +79,13 @@ public:
 
         audio_ = Add(std::make_unique<AudioSystem>(std::make_unique<SilentAudioDevice>()));
         if (!headless_) audio_->OpenDeviceInBackground();
+        // A fullscreen flag is for this run only; the options' own mode applies otherwise.
+        if (opened && !options.fullscreen && player.displayMode != DisplayMode::Windowed)
+            opened->SetMode(player.displayMode == DisplayMode::Fullscreen ? WindowMode::Fullscreen : WindowMode::Borderless,
+                            {player.width, player.height});
+        optionsGlue_ = Add(std::make_unique<OptionsGlue>(opened, *audio_));
         ui_ = Add(std::make_unique<UiSystem>());
-        ui_->SetScreenSize(options.width, options.height);
+        ui_->SetScreenSize(width, height);
         overlay_ = std::make_unique<UiOverlay>(*ui_, *render_);
         listener_ = input_->AddEventListener([this](const SDL_Event& e) { ToWidgets(e); });
         return true;
@@ -126,6 +139,7 @@ private:
     std::unique_ptr<SdlInputSource> sdlInput_;
     std::unique_ptr<RenderSystem> render_;
     std::unique_ptr<AudioSystem> audio_;
+    std::unique_ptr<OptionsGlue> optionsGlue_;
     std::unique_ptr<UiSystem> ui_;
     std::unique_ptr<UiOverlay> overlay_;
     int listener_ = 0;

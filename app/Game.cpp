@@ -10,6 +10,7 @@
 #include "app/Backends.h"
 #include "app/NumberArgs.h"
 #include "app/FramePacer.h"
+#include "app/OptionsGlue.h"
 #include "app/ScriptRunner.h"
 #include "app/StoreNotice.h"
 #include "engine/core/Log.h"
@@ -17,6 +18,7 @@
 #include "engine/scene/Assets.h"
 #include "engine/scene/ContentChecks.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/services/PlayerOptions.h"
 
 namespace vantage::app {
 
@@ -46,11 +48,14 @@ bool Game::SetUp(std::string& error) {
     if (!options_.dataDir.empty()) DataFolder::Set(options_.dataDir);
     const fs::path data = DataFolder::Path();
     Log::AttachFile((data / "vantage.log").string());
+    Log::Messagef("content from {}", Assets::Root().string());
     if (options_.seed) Random::Seed(*options_.seed);
     if (options_.frameTime) frameTime_ = *options_.frameTime;
     RegisterAllTypes();
     if (!LoadSharedContent(error)) return false;
 
+    // The player's options live apart from the game's store.
+    OptionsStore::Attach(data / "options.json");
     store_ = std::make_unique<Store>(data / "settings.db");
     runtime_.AddSystem(store_.get());
     runtime_.AddSystem(&scenes_);
@@ -123,7 +128,6 @@ int Game::Loop() {
     bool firstFrameDrawn = false;
     if (realTime) {
         pacer.emplace(backends_->DisplayRefreshRate(), backends_->VsyncAsked());
-        pacer->SetCap(options_.frameCap);
     }
     while (!runtime_.QuitRequested()) {
         if (realTime) {
@@ -136,7 +140,10 @@ int Game::Loop() {
             Log::Message("first frame drawn");  // start-up is measured to here
             firstFrameDrawn = true;
         }
-        if (pacer) pacer->EndFrame(last, clock::now());
+        if (pacer) {
+            pacer->SetCap(FrameRateCap(options_.frameCap));  // the player may change it at any time
+            pacer->EndFrame(last, clock::now());
+        }
         if (options_.frames && ++frames >= *options_.frames) break;
     }
     return runtime_.QuitRequested() ? runtime_.ExitCode() : 0;

@@ -88,8 +88,11 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
     cli.add_option("--data-dir", o.dataDir, "Folder of the settings store, log and caches");
     cli.add_flag("--check-content", o.checkContent, "Load every scene and template and check the content contracts");
     cli.add_flag("--fullscreen", o.fullscreen, "Start full screen");
-    cli.add_option("--width", o.width, "Window width")->check(CLI::Range(320, 7680));
-    cli.add_option("--height", o.height, "Window height")->check(CLI::Range(200, 4320));
+    auto* widthOpt = cli.add_option("--width", o.width, "Window width (default: the options' size, else fit the display)")
+                         ->check(CLI::Range(320, 7680));
+    auto* heightOpt = cli.add_option("--height", o.height, "Window height")->check(CLI::Range(200, 4320));
+    widthOpt->needs(heightOpt);
+    heightOpt->needs(widthOpt);
     std::string frameCap;
     auto* capOpt = cli.add_option("--frame-cap", frameCap,
                                   "Most frames a second in a window (0..1000), 0 for no cap; by default the display's rate where vsync does not hold");

@@ -26,8 +26,9 @@ struct Options {
     std::string dataDir;
     bool checkContent = false;
     bool fullscreen = false;
-    int width = 1280;
-    int height = 720;
+    /// 0: the player's options, else a window that fits the display.
+    int width = 0;
+    int height = 0;
 };
 
 /// Parses the arguments. On a bad flag prints usage to stderr and returns nullopt with

@@ -330,6 +330,7 @@ void AddCoreSteps(ScriptRunner& r) {
     AddWidgetSteps(r);
     AddInputSteps(r);
     AddKitSteps(r);
+    AddWindowSteps(r);
 }
 
 }  // namespace vantage::app

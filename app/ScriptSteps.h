@@ -13,6 +13,8 @@ void AddWidgetSteps(ScriptRunner& runner);
 void AddInputSteps(ScriptRunner& runner);
 /// Aiming, firing, the scope and reloading through the first-person kit.
 void AddKitSteps(ScriptRunner& runner);
+/// The window's size and whether the widgets fit it.
+void AddWindowSteps(ScriptRunner& runner);
 
 /// Compares a value read back from a field with the expected JSON; numbers within 1e-4.
 bool JsonMatches(const nlohmann::json& actual, const nlohmann::json& expected);

@@ -48,6 +48,12 @@ class Obj:
     def path(self):
         return self.name if self.parent is None else self.parent.path + "/" + self.name
 
+    def path_from(self, ancestor):
+        """The path a template's references use: from its root ("." for the root itself)."""
+        if self is ancestor:
+            return "."
+        return self.name if self.parent is ancestor else self.parent.path_from(ancestor) + "/" + self.name
+
     def add(self, type_name, **fields):
         entry = {"type": type_name}
         if fields:
@@ -269,9 +275,9 @@ def main_menu_scene(kit, gun_records, level_records):
     menu.add("AudioListener")
     roots.append(menu)
     click = Obj("ClickSound", menu)
-    click.add("AudioSource", clip="button_click", playOnAwake=False)
+    click.add("AudioSource", clip="button_click", group="Interface", playOnAwake=False)
     music = Obj("Music", menu)
-    music.add("AudioSource", clip="music_loop", loop=True, playOnAwake=True, volume=0.75)
+    music.add("AudioSource", clip="music_loop", group="Music", loop=True, playOnAwake=True, volume=0.75)
 
     main_camera = Obj("MainCamera")
     main_camera.add("Camera", clearFlags=1, backgroundColor=INK, depth=0)
@@ -317,6 +323,7 @@ def main_menu_scene(kit, gun_records, level_records):
     avatar = ui("Avatar", profile, (0, 0.5), (85, 0), (120, 120))
     image(avatar, WHITE, "ui/avatars/male.png")
     player_name = label("PlayerName", profile, "", 40, anchor=(0, 0.5), pos=(170, 15), box=(330, 60), align="MiddleLeft", bold=True, pivot=(0, 0.5))
+    player_name.components[-1]["fields"]["ellipsis"] = True  # a name of any length stays on the card
     label("Greeting", profile, "SNIPER", 26, anchor=(0, 0.5), pos=(170, -35), box=(330, 40), align="MiddleLeft", color=ACCENT, pivot=(0, 0.5))
     coins = money_box("Coins", main, "ui/icons/coin.png", (1, 1), (-40, -40))
     cash = money_box("Cash", main, "ui/icons/cash.png", (1, 1), (-320, -40))
@@ -436,7 +443,10 @@ def main_menu_scene(kit, gun_records, level_records):
         marker = ui("Marker", b, (0.5, 0), (0, 8), (200, 8), active=(q == 1))
         image(marker, ACCENT, cornerRadius=4)
         markers.append(marker)
-    button("CloseButton", box, "CLOSE", [call("OnClickClose_Setting")], anchor=(0.5, 0), pos=(0, 80), size=(320, 90), color=BLUE)
+    settings.add("QualityMarkers", markers=[m.path for m in markers])
+    button("OptionsButton", box, "OPTIONS", [call("Open", obj=canvas.path + "/OptionsPanel", component="OptionsScreen")],
+           anchor=(0.5, 0), pos=(-180, 80), size=(320, 90), color=GREY)
+    button("CloseButton", box, "CLOSE", [call("OnClickClose_Setting")], anchor=(0.5, 0), pos=(180, 80), size=(320, 90), color=BLUE)
 
     quit_panel, box = dialog("QuitPanel", canvas, (860, 440), "QUIT")
     label("Question", box, "Do you really want to leave?", 40, pos=(0, 20), box=(760, 80))
@@ -474,6 +484,11 @@ def main_menu_scene(kit, gun_records, level_records):
            anchor=(0.5, 0), pos=(-280, 90), size=(500, 100), color=GREEN, font=34)
     button("NonPersonalizedButton", box, "NON-PERSONALISED", [call("NONPersonalizedAds"), call("Close", obj=consent_path, component="PanelCloser")],
            anchor=(0.5, 0), pos=(280, 90), size=(500, 100), color=GREY, font=34)
+
+    # The player's options, over every panel of the canvas.
+    options = Obj("OptionsPanel", canvas, active=False)
+    options.extra["template"] = "OptionsPanel"
+    options.add("OptionsScreen", closeWith=settings.path)
 
     # ---- the shop's canvas ----
     shop = Obj("WeaponCanvas", active=False)

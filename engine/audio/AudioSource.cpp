@@ -94,17 +94,17 @@ AudioSource::~AudioSource() { Forget(ActiveSources(), this); }
 
 const std::vector<AudioSource*>& AudioSource::Active() { return ActiveSources(); }
 
-StereoGain AudioSource::GainFor(const ListenerPose* listener, float masterVolume) const {
-    const float level = mute ? 0.0f : std::clamp(volume, 0.0f, 1.0f) * masterVolume;
+StereoGain AudioSource::GainFor(const ListenerPose* listener, float groupLevel) const {
+    const float level = mute ? 0.0f : std::clamp(volume, 0.0f, 1.0f) * groupLevel;
     if (!listener) return BlendGain(level, 0, 1, 0);
     const Vec3 position = transform().Position();
     const float attenuation = DistanceAttenuation(glm::length(position - listener->position), minDistance, maxDistance);
     return BlendGain(level, spatialBlend, attenuation, PanOf(*listener, position));
 }
 
-void AudioSource::Advance(int frames, float* mix, const ListenerPose* listener, float masterVolume) {
+void AudioSource::Advance(int frames, float* mix, const ListenerPose* listener, float groupLevel) {
     if (paused_ || frames <= 0) return;
-    const StereoGain gain = mix ? GainFor(listener, masterVolume) : StereoGain{};
+    const StereoGain gain = mix ? GainFor(listener, groupLevel) : StereoGain{};
     if (main_) {
         main_->loop = loop;  // like the volume, looping may change while the clip plays
         if (!main_->Advance(frames, mix, gain)) main_.reset();

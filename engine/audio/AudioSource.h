@@ -10,12 +10,18 @@
 #include "engine/audio/ClipRef.h"
 #include "engine/audio/Voice.h"
 #include "engine/core/Component.h"
+#include "engine/core/Reflection.h"
 
 namespace vantage {
+
+/// What a sound is, for the volume levels the player sets (AudioSystem::LevelOf): the game's
+/// sound effects (shots, impacts, voices, cars), music, and the widgets' own sounds.
+enum class AudioGroup { Effects, Music, Interface };
 
 class AudioSource : public Component {
 public:
     ClipRef clip;             // what Play() plays
+    AudioGroup group = AudioGroup::Effects;
     float volume = 1;         // 0..1
     bool loop = false;
     bool playOnAwake = true;  // plays the clip each time the source becomes active
@@ -46,9 +52,9 @@ public:
 
     /// Advances every voice by `frames` and, when `mix` is not null, adds them into it (stereo,
     /// interleaved). Called once a frame by the audio system.
-    void Advance(int frames, float* mix, const ListenerPose* listener, float masterVolume);
+    void Advance(int frames, float* mix, const ListenerPose* listener, float groupLevel);
     /// The gains this source plays at for `listener` (nullptr: no listener, heard flat).
-    StereoGain GainFor(const ListenerPose* listener, float masterVolume) const;
+    StereoGain GainFor(const ListenerPose* listener, float groupLevel) const;
 
     /// Sources that are active and enabled, in the order they became so.
     static const std::vector<AudioSource*>& Active();
@@ -69,6 +75,13 @@ public:
     ListenerPose Pose() const;
     /// The listener in use, or nullptr.
     static AudioListener* Current();
+};
+
+template <>
+struct FieldCodec<AudioGroup> {
+    static std::string Name() { return "audio group"; }
+    static std::string Read(const Json& j, AudioGroup& out, const FieldContext&);
+    static Json Write(const AudioGroup& v);
 };
 
 /// Registers the audio components' scene-file fields.

@@ -49,6 +49,17 @@ AudioSystem* AudioSystem::Current() { return current; }
 
 void AudioSystem::SetMasterVolume(float volume) { masterVolume_ = std::clamp(volume, 0.0f, 1.0f); }
 
+void AudioSystem::SetGroupVolume(AudioGroup group, float volume) {
+    if (size_t(group) < std::size(groupVolume_)) groupVolume_[size_t(group)] = std::clamp(volume, 0.0f, 1.0f);
+}
+
+void AudioSystem::SetGameEffectsVolume(float volume) { gameEffects_ = std::clamp(volume, 0.0f, 1.0f); }
+
+float AudioSystem::LevelOf(AudioGroup group) const {
+    const size_t g = size_t(group) < std::size(groupVolume_) ? size_t(group) : 0;
+    return masterVolume_ * groupVolume_[g] * (group == AudioGroup::Effects ? gameEffects_ : 1.0f);
+}
+
 void AudioSystem::OnEndOfFrame() {
     TakeOpenedDevice();
     const double wanted = double(Time::Current().unscaledDeltaTime) * kAudioSampleRate + frameRemainder_;
@@ -69,7 +80,7 @@ void AudioSystem::AdvanceFrames(int frames) {
     const std::vector<AudioSource*> sources = AudioSource::Active();
     for (AudioSource* s : sources)
         if (!world || &s->gameObject().GetWorld() == world)
-            s->Advance(frames, mixing ? mix_.data() : nullptr, pose ? &*pose : nullptr, masterVolume_);
+            s->Advance(frames, mixing ? mix_.data() : nullptr, pose ? &*pose : nullptr, LevelOf(s->group));
     if (!mixing) return;
     for (float& v : mix_) v = std::clamp(v, -1.0f, 1.0f);
     device_->Submit(mix_.data(), frames);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/System.h"
 
 namespace vantage {
@@ -26,6 +27,16 @@ public:
     /// Applied to every source, 0..1.
     void SetMasterVolume(float volume);
     float MasterVolume() const { return masterVolume_; }
+    /// The player's level of one group, 0..1 (the platform's options).
+    void SetGroupVolume(AudioGroup group, float volume);
+    float GroupVolume(AudioGroup group) const { return groupVolume_[size_t(group)]; }
+    /// The game's own sound-effect volume, 0..1: governs the effects group on top of the
+    /// player's levels (the widgets' sounds take it as their own volume instead).
+    void SetGameEffectsVolume(float volume);
+    float GameEffectsVolume() const { return gameEffects_; }
+    /// What a source of `group` is multiplied by: master × the group's level (× the game's
+    /// effect volume for effects).
+    float LevelOf(AudioGroup group) const;
     const AudioDevice& Device() const { return *device_; }
     /// Opens the sound card's device off the main thread (finding one can take a good part of a
     /// second, which the first frame should not wait for); until it is open the system plays
@@ -48,6 +59,8 @@ private:
     std::vector<float> mix_;
     double frameRemainder_ = 0;  // sample frames of real time not yet played
     float masterVolume_ = 1;
+    float groupVolume_[3] = {1, 1, 1};
+    float gameEffects_ = 1;
     AudioSystem* previous_;
 };
 

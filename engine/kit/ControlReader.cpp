@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/input/Bindings.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UiSystem.h"
 
@@ -12,8 +13,6 @@ namespace {
 
 constexpr Key kWeaponKeys[] = {Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4, Key::Digit5,
                                Key::Digit6, Key::Digit7, Key::Digit8, Key::Digit9};
-
-int Sign(float v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
 
 // A resting stick is rarely at exactly zero; below this it does not turn the view.
 constexpr float kStickDeadZone = 0.15f;
@@ -41,12 +40,36 @@ void ControlReader::ReadMouse(KitControls& c) {
         if (!locked && Input::TouchCount() == 0 && !OverWidget(Input::MousePosition())) lockNow = true;
     }
     if (lockNow) Input::SetCursorLocked(true);
-    if (!locked) return;
-    const Vec2 d = Input::MouseDelta();
-    c.pointerLook = {d.x, -d.y};  // the screen's y points down
-    c.fireButton = kitPress_[0];
-    c.zoomButton = kitPress_[1];
-    c.wheel = Sign(Input::MouseScrollDelta().y);
+    if (locked) {
+        const Vec2 d = Input::MouseDelta();
+        c.pointerLook = {d.x, -d.y};  // the screen's y points down
+    }
+    c.fireButton = Bound(Action::Fire, false, locked);
+    c.zoomButton = Bound(Action::Zoom, false, locked);
+    const int in = Bound(Action::ZoomIn, true, locked) ? 1 : 0, out = Bound(Action::ZoomOut, true, locked) ? 1 : 0;
+    // On the wheel (by default) the zoom steps are the wheel's: the zoom level in the scope, the
+    // weapon outside it. On keys they only step the zoom.
+    const bool onWheel = Bindings::Of(Action::ZoomIn).kind == Control::Kind::Wheel &&
+                         Bindings::Of(Action::ZoomOut).kind == Control::Kind::Wheel;
+    (onWheel ? c.wheel : c.zoomStep) = in - out;
+}
+
+bool ControlReader::Bound(Action action, bool edge, bool locked) const {
+    const Control control = Bindings::Of(action);
+    switch (control.kind) {
+        case Control::Kind::Key:
+            return edge ? Input::GetKeyDown(control.key) : Input::GetKey(control.key);
+        case Control::Kind::Mouse:
+            // Only a press that began while the cursor was locked is the kit's.
+            if (!locked || control.code < 0 || control.code >= int(kitPress_.size()) || !kitPress_[size_t(control.code)])
+                return false;
+            return !edge || Input::GetMouseButtonDown(control.code);
+        case Control::Kind::Wheel:
+            return locked && (control.code > 0 ? Input::MouseScrollDelta().y > 0 : Input::MouseScrollDelta().y < 0);
+        case Control::Kind::None:
+            break;
+    }
+    return false;
 }
 
 KitControls ControlReader::Read() {
@@ -61,21 +84,26 @@ KitControls ControlReader::Read() {
     if (Input::GetGamepadButtonDown(GamepadButton::DpadDown)) c.zoomStep = -1;
 
     ReadMove(c);
-    c.reload = Input::GetKeyDown(Key::R) || Input::GetGamepadButtonDown(GamepadButton::X);
+    const bool locked = Input::CursorLocked();
+    c.reload = Bound(Action::Reload, true, locked) || Input::GetGamepadButtonDown(GamepadButton::X);
     for (int i = 0; i < 9; ++i)
         if (Input::GetKeyDown(kWeaponKeys[i])) c.selectWeapon = i + 1;
-    if (Input::GetKeyDown(Key::E) || Input::GetGamepadButtonDown(GamepadButton::RightShoulder)) c.cycleWeapon = 1;
-    if (Input::GetKeyDown(Key::Q) || Input::GetGamepadButtonDown(GamepadButton::LeftShoulder)) c.cycleWeapon = -1;
+    if (Bound(Action::NextWeapon, true, locked) || Input::GetGamepadButtonDown(GamepadButton::RightShoulder)) c.cycleWeapon = 1;
+    if (Bound(Action::PreviousWeapon, true, locked) || Input::GetGamepadButtonDown(GamepadButton::LeftShoulder))
+        c.cycleWeapon = -1;
     return c;
 }
 
 void ControlReader::ReadMove(KitControls& c) {
     auto held = [](Key a, Key b) { return Input::GetKey(a) || Input::GetKey(b); };
+    // The player's bound keys (W A S D unless rebound), and the arrows always.
+    const bool locked = Input::CursorLocked();
+    auto bound = [&](Action a, Key arrow) { return Bound(a, false, locked) || Input::GetKey(arrow); };
     Vec2 keys{0};
-    if (held(Key::D, Key::Right)) keys.x += 1;
-    if (held(Key::A, Key::Left)) keys.x -= 1;
-    if (held(Key::W, Key::Up)) keys.y += 1;
-    if (held(Key::S, Key::Down)) keys.y -= 1;
+    if (bound(Action::MoveRight, Key::Right)) keys.x += 1;
+    if (bound(Action::MoveLeft, Key::Left)) keys.x -= 1;
+    if (bound(Action::MoveForward, Key::Up)) keys.y += 1;
+    if (bound(Action::MoveBack, Key::Down)) keys.y -= 1;
     const Vec2 stick{StickAxis(GamepadAxis::LeftX), StickAxis(GamepadAxis::LeftY)};
     c.move = glm::clamp(keys + stick, Vec2(-1), Vec2(1));
     c.run = held(Key::LeftShift, Key::RightShift) || Input::GetGamepadButton(GamepadButton::LeftStick);

@@ -1,9 +1,11 @@
 #pragma once
 // Reads the kit's controls from the devices, one frame at a time:
-//   mouse: motion looks while the cursor is locked; left button fires, right button zooms,
-//          the wheel steps the zoom level in the scope and changes weapons outside it
-//   keys:  W A S D or the arrows walk, Shift runs, R reloads, 1..9 choose a weapon, Q and E the
-//          previous and next weapon
+//   mouse: motion looks while the cursor is locked
+//   bound: fire, zoom, zoom in/out, reload, next/previous weapon and walking, as the player's
+//          bindings say (by default the left and right buttons, the wheel, R, E, Q and W A S D;
+//          engine/input/Bindings.h); on the wheel the zoom steps step the zoom level in the scope
+//          and change weapons outside it
+//   keys:  the arrows walk too, Shift runs, 1..9 choose a weapon
 //   touch: a finger that goes down outside every widget drags the view (the on-screen fire and
 //          zoom buttons are widgets and are read by the input controller)
 //   pad:   left stick walks (pressed in, it runs), right stick looks, right trigger fires, left trigger zooms, X reloads, the shoulder
@@ -18,6 +20,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/input/Bindings.h"
 #include "engine/kit/KitControls.h"
 
 namespace vantage {
@@ -31,6 +34,8 @@ public:
 
 private:
     void ReadMouse(KitControls& c);
+    /// The action's bound control is held (or, with `edge`, went down) for the kit.
+    bool Bound(Action action, bool edge, bool locked) const;
     void ReadTouches(KitControls& c);
     static void ReadMove(KitControls& c);
     bool OverWidget(const Vec2& position) const;

@@ -8,8 +8,11 @@
 #include "engine/kit/LookController.h"
 #include "engine/kit/WeaponController.h"
 #include "engine/kit/WeaponInventory.h"
+#include "engine/input/Bindings.h"
 #include "engine/input/FocusPause.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/services/PlayerOptions.h"
 #include "engine/ui/ModalPanel.h"
 #include "engine/ui/Selectable.h"
 
@@ -59,7 +62,8 @@ void InputController::ShowTouchControls() {
 
 void InputController::ReadPauseKeys() {
     const KitHooks& hooks = KitHooks::Get();
-    const bool escape = Input::GetKeyDown(Key::Escape);
+    // The pause key is the player's binding (Escape unless rebound).
+    const bool escape = Bindings::Pressed(Action::Pause);
     const bool start = Input::GetGamepadButtonDown(GamepadButton::Start);
     const bool padBack = Input::GetGamepadButtonDown(GamepadButton::B);
     if ((escape || start || padBack) && hooks.resumeRequested && hooks.resumeRequested()) {
@@ -102,7 +106,12 @@ void InputController::Drive(const KitControls& c) {
     if (fireHeld && hooks.fireControlHeld) hooks.fireControlHeld();
     if (zoomHeld && hooks.zoomControlHeld) hooks.zoomControlHeld();
 
-    if (LookController* look = player->Look()) look->Turn(c, player->zoomed, Time::DeltaTime());
+    WeaponController* weapon = player->Weapon();
+    if (LookController* look = player->Look()) {
+        const Camera* camera = player->ViewCamera();
+        const float scale = weapon && camera ? LookController::ScopeViewScale(camera->fieldOfView, weapon->NormalView()) : 1;
+        look->Turn(c, player->zoomed, Time::DeltaTime(), scale);
+    }
     if (CharacterMotor* motor = player->GetComponentInParent<CharacterMotor>()) motor->SetMoveIntent(c.move, c.run);
 
     WeaponInventory* inventory = player->Inventory();
@@ -113,12 +122,15 @@ void InputController::Drive(const KitControls& c) {
         if (c.cycleWeapon != 0) inventory->Cycle(c.cycleWeapon);
         else if (wheelCycle != 0) inventory->Cycle(wheelCycle);
     }
-    WeaponController* weapon = player->Weapon();
     if (!weapon) {
         zoomWasHeld_ = zoomHeld;
         return;
     }
-    if (zoomHeld && !zoomWasHeld_) weapon->ToggleZoom();
+    if (OptionsStore::Current().holdToZoom) {
+        if (zoomHeld != zoomWasHeld_) weapon->SetZoom(zoomHeld);
+    } else if (zoomHeld && !zoomWasHeld_) {
+        weapon->ToggleZoom();
+    }
     zoomWasHeld_ = zoomHeld;
     if (c.zoomStep != 0) weapon->StepZoomLevel(c.zoomStep);
     if (c.wheel != 0 && wheelCycle == 0) weapon->StepZoomLevel(c.wheel);

@@ -4,12 +4,13 @@
 // Controls come from the devices (mouse and keys, touch, gamepad), from the on-screen fire and
 // zoom buttons, and from scripts. Each frame the fire control is held the game's fire hook runs
 // (KitHooks::fireControlHeld), likewise the zoom hook; the scope toggles when the zoom control
-// goes down. Nothing happens while the player is dead, the game is paused or held (time scale 0)
+// goes down (with the player's hold-to-zoom option it is up while the control is held). The
+// look turns slower through the scope by the scope's zoom. Nothing happens while the player is dead, the game is paused or held (time scale 0)
 // or a modal panel is shown: the cursor is then free for the interface.
 //
 // Pausing is the player's wish read here, once a frame after every Update (so a key an ad's close
-// used is not read again): Escape or the pad's Start pauses through KitHooks::pauseRequested,
-// Escape, Start or B resume through KitHooks::resumeRequested, and losing the window's focus
+// used is not read again): the pause key (Escape unless the player rebound it) or the pad's Start
+// pauses through KitHooks::pauseRequested, the pause key, Start or B resume through KitHooks::resumeRequested, and losing the window's focus
 // pauses when focus_pause is enabled.
 //
 // The on-screen fire and zoom buttons are touch controls: hidden until a finger has touched the

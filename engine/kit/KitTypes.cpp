@@ -4,6 +4,7 @@
 #include "engine/core/FieldCodec.h"
 #include "engine/kit/BodyPartHitbox.h"
 #include "engine/kit/CharacterMotor.h"
+#include "engine/kit/CrosshairLook.h"
 #include "engine/kit/DamageFeedbackHud.h"
 #include "engine/kit/ShotFeedbackHud.h"
 #include "engine/ui/Text.h"
@@ -59,12 +60,14 @@ void RegisterKitTypes() {
         .Field("zoomButton", &InputController::zoomButton)
         .Field("readDevices", &InputController::readDevices);
     r.Add<WeaponInventory>("WeaponInventory").Field("firstWeapon", &WeaponInventory::firstWeapon);
+    r.Add<CrosshairLook>("CrosshairLook").Field("lines", &CrosshairLook::lines).Field("dot", &CrosshairLook::dot);
     r.Add<WeaponController>("WeaponController")
         .Field("shotRange", &WeaponController::shotRange)
         .Field("shotLayerMask", &WeaponController::shotLayerMask)
         .Field("impactForce", &WeaponController::impactForce)
         .Field("muzzleFlashSeconds", &WeaponController::muzzleFlashSeconds)
         .Field("normalFieldOfView", &WeaponController::normalFieldOfView)
+        .Field("followPlayerFieldOfView", &WeaponController::followPlayerFieldOfView)
         .Field("shellTemplate", &WeaponController::shellTemplate)
         .Field("shellSpeed", &WeaponController::shellSpeed)
         .Field("tracerTemplate", &WeaponController::tracerTemplate)

@@ -2,9 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/kit/LookMath.h"
+#include "engine/services/PlayerOptions.h"
 
 namespace vantage {
 
@@ -44,12 +47,21 @@ void LookController::SetAngles(float horizontal, float vertical) {
     ApplyRotation();
 }
 
-void LookController::Turn(const KitControls& c, bool scoped, float dt) {
-    const float speed = scoped ? scopeSensitivity : sensitivity;
-    Vec2 degrees = c.pointerLook * mouseDegreesPerPixel + c.touchLook * touchDegreesPerPixel +
-                   c.stickLook * (stickDegreesPerSecond * dt);
-    degrees *= speed;
-    if (invertY) degrees.y = -degrees.y;
+float LookController::ScopeViewScale(float scope, float normal) {
+    constexpr float kHalfRadians = 3.14159265f / 360.0f;
+    if (scope <= 0 || normal <= 0 || scope >= normal) return 1;
+    return std::tan(scope * kHalfRadians) / std::tan(normal * kHalfRadians);
+}
+
+void LookController::Turn(const KitControls& c, bool scoped, float dt, float scopeViewScale) {
+    // The scene's rates times the player's options; the scope turns slower by its own zoom.
+    const PlayerOptions& options = OptionsStore::Current();
+    const float speed = scoped ? scopeSensitivity * options.scopeSensitivity * scopeViewScale : sensitivity;
+    Vec2 pointer = (c.pointerLook * mouseDegreesPerPixel + c.touchLook * touchDegreesPerPixel) * options.mouseSensitivity;
+    Vec2 stick = c.stickLook * (stickDegreesPerSecond * dt) * options.gamepadSensitivity;
+    if (invertY != options.invertY) pointer.y = -pointer.y;
+    if (invertY != options.gamepadInvertY) stick.y = -stick.y;
+    const Vec2 degrees = (pointer + stick) * speed;
     if (degrees.x == 0 && degrees.y == 0) return;
     SetAngles(horizontal_ + degrees.x, vertical_ + degrees.y);
 }

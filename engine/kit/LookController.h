@@ -16,9 +16,10 @@ namespace vantage {
 
 class LookController : public Component {
 public:
-    /// Look speed while the scope is down and while it is up; multiplies the device rates below.
+    /// Look speed while the scope is down and while it is up; multiplies the device rates below
+    /// and the player's options (PlayerOptions: mouse, scope and gamepad sensitivity, inverts).
     float sensitivity = 1;
-    float scopeSensitivity = 0.3f;
+    float scopeSensitivity = 1;
     bool invertY = false;
     /// Device rates at a sensitivity of 1: degrees per pixel of mouse motion and of a touch
     /// drag, degrees per second (scaled time) at full stick deflection.
@@ -52,8 +53,12 @@ public:
     void ApplySetup(const ViewSetup& setup);
     /// Turns to these angles, kept within the limits.
     void SetAngles(float horizontal, float vertical);
-    /// Turns by this frame's look controls; `scoped` selects the scope sensitivity.
-    void Turn(const KitControls& controls, bool scoped, float deltaSeconds);
+    /// Turns by this frame's look controls; `scoped` selects the scope sensitivity, which is
+    /// multiplied by `scopeViewScale` (ScopeViewScale: how much the scope narrows the view).
+    void Turn(const KitControls& controls, bool scoped, float deltaSeconds, float scopeViewScale = 1);
+    /// The scope's view over the normal view, as tangents of the half angles (vertical fields
+    /// of view in degrees): a 4x zoom turns 4 times slower.
+    static float ScopeViewScale(float scopeFieldOfView, float normalFieldOfView);
     /// The angles that point the view at a world point, from where the camera is now; false with
     /// the reason when the limits do not allow it.
     bool AnglesTowards(const Vec3& worldPoint, float& horizontal, float& vertical, std::string& whyNot) const;

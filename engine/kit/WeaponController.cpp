@@ -13,6 +13,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/services/PlayerOptions.h"
 
 namespace vantage {
 
@@ -71,6 +72,10 @@ void WeaponController::Awake() {
         Camera* cam = p ? p->ViewCamera() : nullptr;
         normalFieldOfView = cam ? cam->fieldOfView : 60;
     }
+}
+
+float WeaponController::NormalView() const {
+    return followPlayerFieldOfView ? OptionsStore::Current().VerticalFieldOfView() : normalFieldOfView;
 }
 
 void WeaponController::Update() {
@@ -316,11 +321,13 @@ void WeaponController::ApplyView() {
     const bool canScope = weapon && !weapon->zoomLevels.empty() && !reloading_;
     if (p && p->zoomed && !canScope) p->zoomed = false;
     const bool scoped = p && p->zoomed;
-    if (viewState_ == int(scoped)) return;
+    const float normal = NormalView();
+    if (viewState_ == int(scoped) && (scoped || normal == appliedNormalView_)) return;
     viewState_ = int(scoped);
     if (Camera* cam = p ? p->ViewCamera() : nullptr) {
         const int level = weapon ? std::min(zoomLevel_, int(weapon->zoomLevels.size()) - 1) : 0;
-        cam->fieldOfView = scoped ? weapon->zoomLevels[size_t(std::max(level, 0))] : normalFieldOfView;
+        cam->fieldOfView = scoped ? weapon->zoomLevels[size_t(std::max(level, 0))] : normal;
+        if (!scoped) appliedNormalView_ = normal;
     }
     SetActiveIf(scopeOverlay, scoped);
     SetActiveIf(crosshair, !scoped);

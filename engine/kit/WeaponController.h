@@ -64,6 +64,11 @@ public:
     float muzzleFlashSeconds = 0.05f;
     /// Field of view with the scope down; 0 takes the camera's own when the controller wakes.
     float normalFieldOfView = 0;
+    /// The view with the scope down follows the player's field-of-view option instead (the
+    /// player's own rig; the scope's views stay the weapon's).
+    bool followPlayerFieldOfView = false;
+    /// The vertical field of view with the scope down, in degrees.
+    float NormalView() const;
     TemplateRef shellTemplate;
     float shellSpeed = 2;
     TemplateRef tracerTemplate;
@@ -136,6 +141,7 @@ private:
     double reloadEnd_ = 0;
     int zoomLevel_ = 0;
     int viewState_ = -1;  // -1 not applied yet, 0 scope down, 1 scope up
+    float appliedNormalView_ = 0;
     float flashLeft_ = 0;
     ShotReport last_;
 };

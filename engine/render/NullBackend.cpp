@@ -6,6 +6,11 @@ namespace vantage {
 
 NullBackend::NullBackend(int width, int height) : width_(std::max(1, width)), height_(std::max(1, height)) {}
 
+void NullBackend::SetSize(int width, int height) {
+    width_ = std::max(1, width);
+    height_ = std::max(1, height);
+}
+
 void NullBackend::DrawableSize(int& width, int& height) const {
     width = width_;
     height = height_;

@@ -16,6 +16,8 @@ public:
     void Present() override {}
     void KeepLastFrame(bool) override {}
     bool ReadFrame(Image& out, std::string& error) override;
+    /// A new picture size (sizes below 1 are taken as 1).
+    void SetSize(int width, int height);
 
 private:
     int width_, height_;

@@ -6,7 +6,11 @@
 namespace vantage {
 
 std::unique_ptr<RenderSystem> CreateRenderSystem(bool headless, const WindowOptions& options, std::string* error) {
-    if (headless) return std::make_unique<RenderSystem>(std::make_unique<NullBackend>(options.width, options.height));
+    if (headless) {
+        const bool sized = options.width > 0 && options.height > 0;
+        return std::make_unique<RenderSystem>(
+            std::make_unique<NullBackend>(sized ? options.width : 1280, sized ? options.height : 720));
+    }
     std::string why;
     if (std::unique_ptr<Window> window = Window::Open(options, why)) {
         if (auto backend = gl::GlBackend::Create(std::move(window), why))

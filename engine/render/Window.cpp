@@ -3,6 +3,7 @@
 #include <GL/glew.h>
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -21,7 +22,25 @@ bool ShowsWindows(const char* driver) {
     return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
 }
 
+Resolution UsableArea(int display) {
+    SDL_Rect r{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(display, &r) != 0 || r.w <= 0 || r.h <= 0) {
+        SDL_DisplayMode m;
+        if (SDL_GetDesktopDisplayMode(display, &m) != 0) return {};
+        return {m.w, m.h};
+    }
+    return {r.w, r.h};
+}
+
 }  // namespace
+
+Resolution FitWindowToDisplay(const Resolution& display) {
+    if (display.width <= 0 || display.height <= 0) return {1280, 720};
+    float w = std::max(1280.0f, display.width * 2.0f / 3.0f);
+    float h = w * 9.0f / 16.0f;
+    const float fit = std::min({1.0f, display.width * 0.9f / w, display.height * 0.9f / h});
+    return {std::max(320, int(w * fit)), std::max(200, int(h * fit))};
+}
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& o, std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Fail(error, std::string("SDL: ") + SDL_GetError());
@@ -46,8 +65,16 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& o, std::string& error)
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (o.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    // Never larger than the display: a size asked for is shrunk to it, no size fits it.
+    const Resolution usable = UsableArea(0);
+    Resolution size{o.width, o.height};
+    if (size.width <= 0 || size.height <= 0) size = FitWindowToDisplay(usable);
+    if (usable.width > 0 && usable.height > 0) {
+        size.width = std::min(size.width, usable.width);
+        size.height = std::min(size.height, usable.height);
+    }
     SDL_Window* sdl = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       std::max(1, o.width), std::max(1, o.height), flags);
+                                       std::max(1, size.width), std::max(1, size.height), flags);
     if (!sdl) {
         std::string why = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -74,8 +101,9 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& o, std::string& error)
     w->window_ = sdl;
     w->context_ = ctx;
     w->fullscreen_ = o.fullscreen;
+    w->mode_ = o.fullscreen ? WindowMode::Borderless : WindowMode::Windowed;
     w->SetVsync(o.vsync);
-    Log::Messagef("window {}x{} on {} ({})", o.width, o.height, reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
+    Log::Messagef("window {}x{} on {} ({})", size.width, size.height, reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
                   reinterpret_cast<const char*>(glGetString(GL_VERSION)));
     return w;
 }
@@ -87,11 +115,62 @@ Window::~Window() {
 }
 
 void Window::SetFullscreen(bool fullscreen) {
-    if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0)
-        fullscreen_ = fullscreen;
-    else
-        Log::Warningf("fullscreen change refused: {}", SDL_GetError());
+    SetMode(fullscreen ? WindowMode::Borderless : WindowMode::Windowed, {});
 }
+
+bool Window::SetMode(WindowMode mode, Resolution size) {
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+    const Resolution usable = UsableArea(display);
+    if (size.width <= 0 || size.height <= 0) size = mode == WindowMode::Windowed ? FitWindowToDisplay(usable) : Resolution{};
+    int result = 0;
+    switch (mode) {
+        case WindowMode::Windowed:
+            result = SDL_SetWindowFullscreen(window_, 0);
+            if (result == 0) {
+                if (usable.width > 0) size = {std::min(size.width, usable.width), std::min(size.height, usable.height)};
+                SDL_SetWindowSize(window_, size.width, size.height);
+                SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED_DISPLAY(display), SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+            }
+            break;
+        case WindowMode::Borderless:
+            result = SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+            break;
+        case WindowMode::Fullscreen: {
+            SDL_DisplayMode wanted{}, closest{};
+            if (SDL_GetDesktopDisplayMode(display, &wanted) == 0 && size.width > 0) {
+                wanted.w = size.width;
+                wanted.h = size.height;
+            }
+            if (SDL_GetClosestDisplayMode(display, &wanted, &closest)) SDL_SetWindowDisplayMode(window_, &closest);
+            result = SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN);
+            break;
+        }
+    }
+    if (result != 0) {
+        Log::Warningf("window mode change refused: {}", SDL_GetError());
+        return false;
+    }
+    mode_ = mode;
+    fullscreen_ = mode != WindowMode::Windowed;
+    return true;
+}
+
+std::vector<Resolution> Window::DisplayResolutions() const {
+    std::vector<Resolution> out;
+    const int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+    for (int i = 0, n = SDL_GetNumDisplayModes(display); i < n; ++i) {
+        SDL_DisplayMode m;
+        if (SDL_GetDisplayMode(display, i, &m) != 0) continue;
+        const Resolution r{m.w, m.h};
+        if (std::find(out.begin(), out.end(), r) == out.end()) out.push_back(r);
+    }
+    std::sort(out.begin(), out.end(), [](const Resolution& a, const Resolution& b) {
+        return a.width != b.width ? a.width > b.width : a.height > b.height;
+    });
+    return out;
+}
+
+Resolution Window::UsableDisplayArea() const { return UsableArea(std::max(0, SDL_GetWindowDisplayIndex(window_))); }
 
 bool Window::SetVsync(bool vsync) {
     // Adaptive vsync first, where the driver has it.

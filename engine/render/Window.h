@@ -3,16 +3,32 @@
 // a crash) when there is no display to open it on.
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Window;
 
 namespace vantage {
 
+/// Windowed; fullscreen in a screen mode of its own (the size asked for); or borderless over
+/// the desktop at the desktop's size.
+enum class WindowMode { Windowed, Fullscreen, Borderless };
+
+struct Resolution {
+    int width = 0;
+    int height = 0;
+    bool operator==(const Resolution&) const = default;
+};
+
+/// The first window's size on a display whose usable area is `display`: 1280×720, or two thirds
+/// of a wider display's width, at 16:9, never more than 90% of the display either way.
+Resolution FitWindowToDisplay(const Resolution& display);
+
 struct WindowOptions {
     std::string title = "Vantage";
-    /// Size in screen coordinates (also the headless picture size).
-    int width = 1280;
-    int height = 720;
+    /// Size in screen coordinates (also the headless picture size); 0×0 fits the display
+    /// (FitWindowToDisplay; 1280×720 headless).
+    int width = 0;
+    int height = 0;
     bool fullscreen = false;
     bool vsync = true;
     bool resizable = true;
@@ -30,6 +46,14 @@ public:
     void SetFullscreen(bool fullscreen);
     bool Fullscreen() const { return fullscreen_; }
     void ToggleFullscreen() { SetFullscreen(!fullscreen_); }
+    /// Changes the mode; `size` is the window's size (windowed) or the screen mode's (fullscreen),
+    /// 0×0 fits the display; borderless ignores it. False with a warning when refused.
+    bool SetMode(WindowMode mode, Resolution size);
+    WindowMode Mode() const { return mode_; }
+    /// The screen modes of the window's display, largest first, each size once.
+    std::vector<Resolution> DisplayResolutions() const;
+    /// The usable area of the window's display (without panels), in screen coordinates.
+    Resolution UsableDisplayArea() const;
     /// Waits for the display's refresh at each swap; false when the driver refuses.
     bool SetVsync(bool vsync);
     bool Vsync() const { return vsync_; }
@@ -48,6 +72,7 @@ private:
     void* context_ = nullptr;
     bool fullscreen_ = false;
     bool vsync_ = false;
+    WindowMode mode_ = WindowMode::Windowed;
 };
 
 }  // namespace vantage

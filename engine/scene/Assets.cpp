@@ -24,8 +24,18 @@ fs::path& DataRoot() {
     return root;
 }
 
+// An installed program's content: PREFIX/share/vantage beside PREFIX/bin/vantage.
+fs::path InstalledAssets() {
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec || exe.empty()) return {};
+    const fs::path share = exe.parent_path().parent_path() / "share" / "vantage";
+    return fs::is_directory(share / "scenes", ec) ? share : fs::path();
+}
+
 fs::path FindAssets() {
     if (const char* env = std::getenv("VANTAGE_ASSETS"); env && *env) return env;
+    if (fs::path installed = InstalledAssets(); !installed.empty()) return installed;
     std::error_code ec;
     if (fs::is_directory("assets/scenes", ec)) return fs::absolute("assets", ec);
 #ifdef VANTAGE_SOURCE_DIR

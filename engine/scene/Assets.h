@@ -1,6 +1,7 @@
 #pragma once
-// Where content lives: the assets folder (VANTAGE_ASSETS, else assets/ beside the program's
-// source tree or the working folder) and the per-user data folder.
+// Where content lives: the assets folder (VANTAGE_ASSETS; else an installed program's
+// share/vantage beside its bin folder; else assets/ in the working folder or the source tree)
+// and the per-user data folder.
 #include <filesystem>
 #include <string>
 

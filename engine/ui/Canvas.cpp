@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/EnumCodec.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/EnumCodec.h"
 
@@ -39,10 +40,26 @@ float Canvas::ScaleFor(float screenWidth, float screenHeight) const {
     if (!scaleWithScreenSize) return scaleFactor > 0 ? scaleFactor : 1.0f;
     if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screenWidth <= 0 || screenHeight <= 0)
         return 1.0f;
+    const float byWidth = screenWidth / referenceResolution.x, byHeight = screenHeight / referenceResolution.y;
+    if (screenMatchMode == ScreenMatchMode::Expand) return std::min(byWidth, byHeight);
     const float match = math::Clamp01(matchWidthOrHeight);
-    const float logW = std::log2(screenWidth / referenceResolution.x);
-    const float logH = std::log2(screenHeight / referenceResolution.y);
+    const float logW = std::log2(byWidth);
+    const float logH = std::log2(byHeight);
     return std::exp2(logW + (logH - logW) * match);
+}
+
+namespace {
+float userScale = 1;
+}  // namespace
+
+void Canvas::SetUserScale(float scale) { userScale = std::isfinite(scale) ? std::clamp(scale, 0.5f, 2.0f) : 1.0f; }
+float Canvas::UserScale() { return userScale; }
+
+
+void UserScaled::Update() {
+    const float s = Canvas::UserScale();
+    Transform& t = transform();
+    if (t.LocalScale() != Vec3(s, s, 1)) t.SetLocalScale(Vec3(s, s, 1));
 }
 
 std::vector<Canvas*> Canvas::EnabledIn(const World& world) {
@@ -60,5 +77,17 @@ void Canvas::OnEnable() {
 void Canvas::OnDisable() { Forget(this); }
 
 Canvas::~Canvas() { Forget(this); }
+
+namespace {
+const std::pair<const char*, ScreenMatchMode> kMatchModes[] = {
+    {"Expand", ScreenMatchMode::Expand},
+    {"MatchWidthOrHeight", ScreenMatchMode::MatchWidthOrHeight},
+};
+}  // namespace
+
+std::string FieldCodec<ScreenMatchMode>::Read(const Json& j, ScreenMatchMode& out, const FieldContext&) {
+    return ReadNamedEnum(j, out, kMatchModes);
+}
+Json FieldCodec<ScreenMatchMode>::Write(const ScreenMatchMode& v) { return WriteNamedEnum(v, kMatchModes); }
 
 }  // namespace vantage

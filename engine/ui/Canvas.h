@@ -1,8 +1,10 @@
 #pragma once
 // The root of a widget tree. A screen-space canvas is drawn over the whole screen: widgets are
-// laid out in reference pixels and the canvas scales them to the screen, blending between
-// fitting the width and fitting the height on a logarithmic scale (`matchWidthOrHeight` 0 fits
-// the width, 1 the height, 0.5 takes the geometric mean of the two scales).
+// laid out in reference pixels and the canvas scales them to the screen. `Expand` (the default)
+// takes the smaller of the width's and the height's scale, so the whole reference area fits in
+// any window: a narrow window matches the width, a wide one the height, and the anchors spread
+// the rest. With `MatchWidthOrHeight` it blends between the two on a logarithmic scale
+// (`matchWidthOrHeight` 0 fits the width, 1 the height, 0.5 takes the geometric mean).
 //
 // A world-space canvas is a rectangle of `referenceResolution` pixels in the 3D world instead:
 // centred on its object, in the object's XY plane, facing along the object's -Z (the way a
@@ -29,9 +31,19 @@ struct FieldCodec<CanvasRenderMode> {
     static Json Write(const CanvasRenderMode& v);
 };
 
+enum class ScreenMatchMode { Expand, MatchWidthOrHeight };
+
+/// Scales its object (about its pivot) by the player's UI scale: the mission's on-screen boxes,
+/// anchored at the corners, grow or shrink in place.
+class UserScaled : public Component {
+public:
+    void Update() override;
+};
+
 class Canvas : public Component {
 public:
     Vec2 referenceResolution{1920, 1080};
+    ScreenMatchMode screenMatchMode = ScreenMatchMode::Expand;
     float matchWidthOrHeight = 0.5f;
     /// Higher sort orders draw on top and take the pointer first.
     int sortOrder = 0;
@@ -54,12 +66,24 @@ public:
     /// Screen pixels per reference pixel for a screen of this size.
     float ScaleFor(float screenWidth, float screenHeight) const;
 
+    /// The player's UI scale, which widgets with a UserScaled take as their scale (kept within
+    /// 0.5..2); the canvases themselves always fit the window.
+    static void SetUserScale(float scale);
+    static float UserScale();
+
     /// The enabled canvases of `world`, in the order they were enabled.
     static std::vector<Canvas*> EnabledIn(const World& world);
 
     void OnEnable() override;
     void OnDisable() override;
     ~Canvas() override;
+};
+
+template <>
+struct FieldCodec<ScreenMatchMode> {
+    static std::string Name() { return "screen match mode"; }
+    static std::string Read(const Json& j, ScreenMatchMode& out, const FieldContext&);
+    static Json Write(const ScreenMatchMode& v);
 };
 
 }  // namespace vantage

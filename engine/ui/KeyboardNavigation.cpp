@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/input/Bindings.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -53,6 +54,8 @@ void KeyboardNavigation::Update() {
     const bool justEdited = editing_;
     editing_ = editing;
     if (editing) return;
+    // A key pressed for a new binding is the binding, not a move.
+    if (Bindings::Capturing()) return;
     if (modalOnly && !ModalPanel::AnyShown()) {
         Focus(nullptr);
         return;

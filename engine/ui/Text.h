@@ -30,6 +30,8 @@ public:
     bool richText = true;
     bool bold = false;
     bool wrap = true;
+    /// One line, shortened with "…" where it would not fit (plain text: no colour tags).
+    bool ellipsis = false;
     /// Line height as a multiple of the font size.
     float lineSpacing = 1.0f;
 };

@@ -100,4 +100,15 @@ std::vector<TextLine> LayOutText(const std::vector<TextRun>& runs, float maxWidt
     return b.Take();
 }
 
+std::string FitWithEllipsis(std::string_view text, float maxWidth, const MeasureText& measure) {
+    static constexpr std::string_view kEllipsis = "\xE2\x80\xA6";
+    if (measure(text) <= maxWidth) return std::string(text);
+    const float room = maxWidth - measure(kEllipsis);
+    std::string_view kept = text;
+    while (!kept.empty() && measure(kept) > room) kept = kept.substr(0, utf8::LastCharacterStart(kept));
+    // No blank before the ellipsis.
+    while (!kept.empty() && kept.back() == ' ') kept.remove_suffix(1);
+    return std::string(kept) + std::string(kEllipsis);
+}
+
 }  // namespace vantage

@@ -26,6 +26,10 @@ struct TextLine {
 /// Width of a piece of text in pixels; widths of pieces add up.
 using MeasureText = std::function<float(std::string_view)>;
 
+/// `text` as it fits on one line of `maxWidth`: whole when it fits, else cut at a character and
+/// ended with "…" (only the "…" when not even one character fits).
+std::string FitWithEllipsis(std::string_view text, float maxWidth, const MeasureText& measure);
+
 /// `maxWidth` <= 0 means no wrapping. Empty text gives no lines.
 std::vector<TextLine> LayOutText(const std::vector<TextRun>& runs, float maxWidth, const MeasureText& measure);
 

@@ -1,6 +1,6 @@
 #include "engine/ui/UiImage.h"
 
-#include "engine/ui/EnumCodec.h"
+#include "engine/core/EnumCodec.h"
 
 namespace vantage {
 namespace {

@@ -137,15 +137,15 @@ struct TextBlock {
     std::vector<TextLine> lines;
 };
 
+MeasureText MeasureWith(const ImFont* font, float pixels) {
+    return [font, pixels](std::string_view s) { return font->CalcTextSizeA(pixels, FLT_MAX, 0, s.data(), s.data() + s.size()).x; };
+}
+
 TextBlock LayOut(const UiFonts& fonts, const std::vector<TextRun>& runs, bool bold, float pixels,
                  float lineSpacing, float wrapWidth) {
     TextBlock b{fonts.Pick(bold, pixels), pixels, pixels * (lineSpacing > 0 ? lineSpacing : 1.0f), {}};
     if (!b.font) return b;
-    const ImFont* font = b.font;
-    const MeasureText measure = [font, pixels](std::string_view s) {
-        return font->CalcTextSizeA(pixels, FLT_MAX, 0, s.data(), s.data() + s.size()).x;
-    };
-    b.lines = LayOutText(runs, wrapWidth, measure);
+    b.lines = LayOutText(runs, wrapWidth, MeasureWith(b.font, pixels));
     return b;
 }
 
@@ -176,7 +176,13 @@ void UiPainter::PaintText(const Text& text, const UiNode& node, const Color& tin
     if (pixels < 1) return;
     std::vector<TextRun> runs = text.richText ? ParseColorTags(text.text, text.color)
                                               : std::vector<TextRun>{{text.text, text.color}};
-    const TextBlock b = LayOut(fonts_, runs, text.bold, pixels, text.lineSpacing, text.wrap ? node.rect.width : 0);
+    if (text.ellipsis) {
+        const ImFont* font = fonts_.Pick(text.bold, pixels);
+        if (!font) return;
+        runs = {{FitWithEllipsis(text.text, node.rect.width, MeasureWith(font, pixels)), text.color}};
+    }
+    const TextBlock b = LayOut(fonts_, runs, text.bold, pixels, text.lineSpacing,
+                               text.wrap && !text.ellipsis ? node.rect.width : 0);
     DrawBlock(list_, b, node.rect, text.alignment, tint);
 }
 

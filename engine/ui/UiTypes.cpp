@@ -44,8 +44,10 @@ TypeBuilder<T>& SelectableFields(TypeBuilder<T>& b) {
 
 void RegisterUiTypes() {
     TypeRegistry& r = TypeRegistry::Get();
+    r.Add<UserScaled>("UserScaled");
     r.Add<Canvas>("Canvas")
         .Field("referenceResolution", &Canvas::referenceResolution)
+        .Field("screenMatchMode", &Canvas::screenMatchMode)
         .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
         .Field("sortOrder", &Canvas::sortOrder)
         .Field("scaleWithScreenSize", &Canvas::scaleWithScreenSize)
@@ -69,6 +71,7 @@ void RegisterUiTypes() {
         .Field("richText", &Text::richText)
         .Field("bold", &Text::bold)
         .Field("wrap", &Text::wrap)
+        .Field("ellipsis", &Text::ellipsis)
         .Field("lineSpacing", &Text::lineSpacing);
 
     auto image = r.Add<UiImage>("Image");

@@ -9,6 +9,7 @@
 #include "game/frontend/PanelCloser.h"
 #include "game/frontend/PickupPrompt.h"
 #include "game/frontend/SceneLink.h"
+#include "game/frontend/QualityMarkers.h"
 #include "game/frontend/SplashManager.h"
 #include "game/frontend/Turntable.h"
 
@@ -173,6 +174,7 @@ void RegisterFrontendTypes() {
     r.Add<GunReSpawnHandler>("GunReSpawnHandler").Field("Weapons", &GunReSpawnHandler::Weapons);
     Invocables::Register<GunReSpawnHandler>("GunReSpawnHandler", "SpwanGun", &GunReSpawnHandler::SpwanGun);
     r.Add<PickupPrompt>("PickupPrompt").Field("label", &PickupPrompt::label).Field("radius", &PickupPrompt::radius);
+    r.Add<QualityMarkers>("QualityMarkers").Field("markers", &QualityMarkers::markers);
 
     RegisterFrontendContentChecks();
 }

@@ -5,6 +5,7 @@
 #include "game/frontend/MenuHelpers.h"
 #include "game/frontend/Menu_Manager.h"
 #include "game/shared/CustomPrefs.h"
+#include "game/shared/GameSound.h"
 
 using namespace vantage;
 
@@ -30,6 +31,7 @@ void Menu_Manager::OnUpdateSoundSlider() {
     if (!slider) return;
     menu::SetFloat(CustomPrefs::gameSound, slider->Value());
     if (AudioSource* click = button_Click_Sound.Get()) click->volume = slider->Value();
+    game_sound::Apply(slider->Value());
 }
 
 void Menu_Manager::OnUpdateMusiceSlider() {

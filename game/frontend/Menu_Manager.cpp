@@ -8,6 +8,7 @@
 #include "game/frontend/AdsBridge.h"
 #include "game/frontend/MenuHelpers.h"
 #include "game/shared/CustomPrefs.h"
+#include "game/shared/GameSound.h"
 
 using namespace vantage;
 
@@ -135,6 +136,7 @@ void Menu_Manager::SetSound() {
     const float music = menu::GetFloat(CustomPrefs::gameMusic);
     if (AudioSource* click = button_Click_Sound.Get()) click->volume = sound;
     if (AudioSource* m = gameMusic.Get()) m->volume = music;
+    game_sound::Apply(sound);
     // Showing the stored values is not a change by the player: nothing is written back.
     if (Slider* s = sound_Slider.Get()) s->SetValueWithoutNotify(sound);
     if (Slider* s = musice_Slider.Get()) s->SetValueWithoutNotify(music);

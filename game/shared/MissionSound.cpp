@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "game/shared/CustomPrefs.h"
+#include "game/shared/GameSound.h"
 #include "game/shared/MissionPrefs.h"
 
 namespace mission_sound {
@@ -13,7 +14,9 @@ constexpr float kLoudestMusic = 0.25f;  // a mission's music is never louder tha
 }
 
 void SetSound(const vantage::Ref<vantage::AudioSource>& click, const vantage::Ref<vantage::AudioSource>& music) {
-    if (vantage::AudioSource* c = click.Get()) c->volume = mission_prefs::GetFloat(CustomPrefs::gameSound);
+    const float sound = mission_prefs::GetFloat(CustomPrefs::gameSound);
+    if (vantage::AudioSource* c = click.Get()) c->volume = sound;
+    game_sound::Apply(sound);  // every effect of the mission, not only the click
     if (vantage::AudioSource* m = music.Get())
         m->volume = std::clamp(mission_prefs::GetFloat(CustomPrefs::gameMusic), 0.0f, kLoudestMusic);
 }

@@ -9,6 +9,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "game/shared/CustomPrefs.h"
+#include "game/shared/GameSound.h"
 #include "game/shared/EventHandler.h"
 #include "game/shared/MissionSound.h"
 #include "game/shared/MissionText.h"

@@ -23,6 +23,7 @@
 #include "game/frontend/LocalClock.h"
 #include "game/frontend/Menu_Manager.h"
 #include "game/shared/CustomPrefs.h"
+#include "game/shared/SharedTypes.h"
 
 namespace frontend_test {
 
@@ -99,6 +100,7 @@ protected:
         RegisterRenderTypes();
         RegisterAudioTypes();
         RegisterFrontendTypes();
+        RegisterSharedTypes();  // the options screen the settings panel opens
         runtime.AddSystem(&input);
         runtime.AddSystem(&ui);
         runtime.AddSystem(&scenes);

@@ -4,6 +4,7 @@
 
 #include "engine/scene/ContentChecks.h"
 #include "engine/scene/SceneLoader.h"
+#include "game/shared/SharedTypes.h"
 #include "tests/frontend/MenuFixture.h"
 
 namespace frontend_test {
@@ -30,6 +31,7 @@ TEST(FrontendContent, TheGamesOwnMenuLoads) {
     RegisterRenderTypes();
     RegisterAudioTypes();
     RegisterFrontendTypes();
+    RegisterSharedTypes();
     EXPECT_NO_THROW(SceneLoader::Validate("MainMenu"));
 }
 

@@ -2,6 +2,7 @@
 // the outside links.
 #include <nlohmann/json.hpp>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/services/Config.h"
 #include "engine/services/Platform.h"
@@ -37,6 +38,33 @@ TEST_F(Settings, TheSlidersShowAndWriteTheVolumes) {
     Menu_Manager& again = Revisit();
     EXPECT_FLOAT_EQ(again.sound_Slider->Value(), 0.4f);
     EXPECT_FLOAT_EQ(again.gameMusic->volume, 0.6f);
+}
+
+TEST_F(Settings, TheSoundSliderGovernsEveryEffectAndTheClickTakesItOnce) {
+    AudioSystem audio;  // silent device
+    m.SetSound();
+    EXPECT_FLOAT_EQ(audio.LevelOf(AudioGroup::Effects), 1.0f);
+    GameObject* shooter = runtime.GetWorld().CreateObject("Shooter");
+    auto* shot = shooter->AddComponent<AudioSource>();  // a gunshot's source: an effect
+    shot->clip = ClipRef("rifle_shot");
+    const StereoGain full = shot->GainFor(nullptr, 1.0f);
+
+    m.OnClick_Setting();
+    std::string why;
+    ASSERT_TRUE(SetSlider(m.sound_Slider->gameObject(), 0.25f, why)) << why;
+    EXPECT_FLOAT_EQ(audio.LevelOf(AudioGroup::Effects), 0.25f);
+    const StereoGain quiet = shot->GainFor(nullptr, audio.LevelOf(shot->group));
+    EXPECT_NEAR(quiet.left, full.left * 0.25f, 1e-5f);
+    // The click carries the volume itself; its group does not apply it a second time.
+    EXPECT_EQ(m.button_Click_Sound->group, AudioGroup::Interface);
+    EXPECT_FLOAT_EQ(audio.LevelOf(AudioGroup::Interface), 1.0f);
+    EXPECT_EQ(m.gameMusic->group, AudioGroup::Music);
+
+    ASSERT_TRUE(SetSlider(m.sound_Slider->gameObject(), 0.0f, why)) << why;
+    EXPECT_EQ(shot->GainFor(nullptr, audio.LevelOf(shot->group)).left, 0.0f) << "a shot is silent at 0";
+    audio.SetGameEffectsVolume(1);
+    Revisit();
+    EXPECT_FLOAT_EQ(audio.LevelOf(AudioGroup::Effects), 0.0f) << "the next visit applies the stored volume";
 }
 
 TEST_F(Settings, NoClickSoundWhileTheSoundIsOff) {

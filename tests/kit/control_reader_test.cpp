@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/input/Bindings.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/services/PlayerOptions.h"
 #include "tests/kit/KitFixture.h"
 
 using namespace vantage;
@@ -22,7 +25,10 @@ struct DeviceInputTest : KitFixture {
         rig.input->readDevices = true;
         Frames(1);
     }
-    void TearDown() override { runtime.RemoveSystem(&input); }
+    void TearDown() override {
+        runtime.RemoveSystem(&input);
+        OptionsStore::Reset();
+    }
     ScriptedInput& Play() { return input.Scripted(); }
 };
 
@@ -160,6 +166,80 @@ TEST_F(DeviceInputTest, KeysAndTheLeftStickWalkAndShiftRuns) {
         EXPECT_EQ(read.run, c.run);
         Frames(2);
     }
+}
+
+TEST_F(DeviceInputTest, AReboundKeyDoesTheActionAndTheOldKeyNoLonger) {
+    ASSERT_EQ(rig.weapon->PullTrigger(), FireResult::Fired);  // a round out, so a reload can start
+    Bindings::Bind(Action::Reload, Control::OfKey(Key::T));
+    Play().HoldKey(Key::R, 1);
+    Frames(2);
+    EXPECT_FALSE(rig.weapon->IsReloading()) << "R is no longer the reload key";
+    Play().HoldKey(Key::T, 1);
+    Frames(2);
+    EXPECT_TRUE(rig.weapon->IsReloading());
+}
+
+TEST_F(DeviceInputTest, FireBoundToAKeyFiresAndTheMouseButtonNoLonger) {
+    Bindings::Bind(Action::Fire, Control::OfKey(Key::Space));
+    Play().PressMouse(0, {640, 360});
+    Frames(1);
+    Play().ReleaseMouse(0, {640, 360});
+    Frames(1);
+    EXPECT_EQ(rig.weapon->LastShot().shotsFired, 0);
+    Play().HoldKey(Key::Space, 1);
+    Frames(2);
+    EXPECT_EQ(rig.weapon->LastShot().shotsFired, 1);
+}
+
+TEST_F(DeviceInputTest, WithHoldToZoomTheScopeIsUpOnlyWhileTheButtonIsHeld) {
+    OptionsStore::Edit([](PlayerOptions& o) { o.holdToZoom = true; });
+    Play().PressMouse(1, {640, 360});
+    Frames(2);
+    EXPECT_TRUE(rig.player->zoomed);
+    Play().ReleaseMouse(1, {640, 360});
+    Frames(2);
+    EXPECT_FALSE(rig.player->zoomed) << "letting go lowers the scope";
+
+    OptionsStore::Edit([](PlayerOptions& o) { o.holdToZoom = false; });
+    Play().ClickMouse({640, 360}, 1);
+    Frames(3);
+    EXPECT_TRUE(rig.player->zoomed) << "a click toggles it up and it stays";
+}
+
+TEST_F(DeviceInputTest, SensitivityAndInvertOptionsReachTheLook) {
+    OptionsStore::Edit([](PlayerOptions& o) {
+        o.mouseSensitivity = 2;
+        o.invertY = true;
+    });
+    Play().Look({10, -10}, 1);  // right and up
+    Frames(1);
+    EXPECT_NEAR(rig.look->Horizontal(), 20 * rig.look->mouseDegreesPerPixel, 1e-4f);
+    EXPECT_NEAR(rig.look->Vertical(), -20 * rig.look->mouseDegreesPerPixel, 1e-4f) << "inverted: down";
+}
+
+TEST_F(DeviceInputTest, ThroughTheScopeTheLookSlowsByTheZoomAndTheScopeSensitivity) {
+    OptionsStore::Edit([](PlayerOptions& o) { o.scopeSensitivity = 2; });
+    ASSERT_TRUE(rig.weapon->SetZoom(true));
+    Frames(1);
+    const float scale = LookController::ScopeViewScale(rig.camera->fieldOfView, rig.weapon->NormalView());
+    ASSERT_LT(scale, 0.5f) << "the scope narrows the view";
+    Play().Look({100, 0}, 1);
+    Frames(1);
+    EXPECT_NEAR(rig.look->Horizontal(), 100 * rig.look->mouseDegreesPerPixel * 2 * scale, 1e-3f);
+}
+
+TEST_F(DeviceInputTest, TheFieldOfViewOptionSetsThePlayersViewButNotTheScopes) {
+    rig.weapon->followPlayerFieldOfView = true;
+    OptionsStore::Edit([](PlayerOptions& o) { o.fieldOfView = 100; });
+    Frames(1);
+    EXPECT_NEAR(rig.camera->fieldOfView, OptionsStore::Current().VerticalFieldOfView(), 1e-3f);
+    EXPECT_NEAR(rig.camera->fieldOfView, 67.67f, 0.05f) << "100 degrees across a 16:9 screen";
+    ASSERT_TRUE(rig.weapon->SetZoom(true));
+    EXPECT_FLOAT_EQ(rig.camera->fieldOfView, 20) << "the scope keeps the weapon's zoom";
+    rig.weapon->Unzoom();
+    OptionsStore::Edit([](PlayerOptions& o) { o.fieldOfView = 60; });
+    Frames(1);
+    EXPECT_NEAR(rig.camera->fieldOfView, 35.98f, 0.05f);
 }
 
 }  // namespace

@@ -25,9 +25,13 @@ protected:
     }
     ~UiFixture() override { runtime.RemoveSystem(&ui); }
 
+    /// A canvas that blends width and height half each (the tables' screen sizes are worked
+    /// out that way).
     GameObject* MakeCanvas(const std::string& name, int sortOrder = 0) {
         GameObject* o = World().CreateObject(name);
-        o->AddComponent<Canvas>()->sortOrder = sortOrder;
+        auto* c = o->AddComponent<Canvas>();
+        c->sortOrder = sortOrder;
+        c->screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
         return o;
     }
     /// A child rectangle anchored at one point of its parent, pivot at its centre.

@@ -130,6 +130,7 @@ TEST_F(UiFixture, ATopInsetMovesWhatIsPinnedToTheTopBelowIt) {
 
 TEST(CanvasScale, BlendsWidthAndHeightOnALogScale) {
     Canvas c;
+    c.screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
     EXPECT_NEAR(c.ScaleFor(1920, 1080), 1.0f, 1e-5);
     EXPECT_NEAR(c.ScaleFor(1280, 720), 2.0f / 3.0f, 1e-5);
     c.matchWidthOrHeight = 0;
@@ -138,6 +139,16 @@ TEST(CanvasScale, BlendsWidthAndHeightOnALogScale) {
     EXPECT_NEAR(c.ScaleFor(960, 2160), 2.0f, 1e-5);
     c.referenceResolution = {0, 0};
     EXPECT_EQ(c.ScaleFor(1920, 1080), 1.0f);  // a broken reference does not divide by zero
+}
+
+TEST(CanvasScale, ExpandFitsTheWholeReferenceInAnyWindow) {
+    struct Case {
+        float width, height, scale;
+    } const cases[] = {
+        {1920, 1080, 1.0f}, {800, 600, 800.0f / 1920}, {2560, 1080, 1.0f}, {3840, 2160, 2.0f}, {1080, 1920, 0.5625f},
+    };
+    Canvas canvas;
+    for (const Case& c : cases) EXPECT_NEAR(canvas.ScaleFor(c.width, c.height), c.scale, 1e-5) << c.width << "x" << c.height;
 }
 
 }  // namespace

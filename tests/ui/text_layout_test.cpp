@@ -20,6 +20,23 @@ std::vector<std::string> Lines(const std::vector<TextLine>& lines) {
     return out;
 }
 
+TEST(TextLayout, TextTooLongForItsBoxEndsInAnEllipsis) {
+    // The ellipsis is three bytes, so 30 pixels here.
+    struct Case {
+        const char* text;
+        float width;
+        const char* fitted;
+    };
+    const Case cases[] = {
+        {"Kate", 40, "Kate"},                                 // fits exactly
+        {"Alexandra", 80, "Alexa\xE2\x80\xA6"},              // 5 letters and the ellipsis
+        {"Anna Maria", 80, "Anna\xE2\x80\xA6"},              // no blank before the ellipsis
+        {"\xC3\x89milie", 50, "\xC3\x89\xE2\x80\xA6"},     // cut between characters, not bytes
+        {"Bartholomew", 20, "\xE2\x80\xA6"},                 // not even one letter fits
+    };
+    for (const Case& c : cases) EXPECT_EQ(FitWithEllipsis(c.text, c.width, kMono), c.fitted) << c.text << " in " << c.width;
+}
+
 TEST(TextLayout, BreaksLines) {
     struct Case {
         const char* text;

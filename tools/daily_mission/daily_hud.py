@@ -33,10 +33,7 @@ def build(owner, seconds, title):
     mission_hud.kill_notice(hud)
 
     panels = full("Panels", canvas)
-    pause, box = mission_hud._dialog("PausePanel", panels, "PAUSED", ACCENT)
-    button("ResumeButton", box, "RESUME", _op("OnClickResume", owner), pos=(0, 90), color=GREEN)
-    button("RestartButton", box, "RESTART", _op("OnClickRestart", owner), pos=(0, -30), color=BLUE)
-    button("HomeButton", box, "HOME", _op("OnClickHome", owner), pos=(0, -150), color=GREY)
+    pause = mission_hud.pause_dialog(panels, lambda method: _op(method, owner))
     p["pause"] = pause.path
 
     victory = full("VictoryPanel", panels, active=False)
@@ -66,5 +63,6 @@ def build(owner, seconds, title):
     button("RetryButton", box, "RETRY", _op("OnClickRestart", owner), pos=(0, -40), color=GREEN)
     button("HomeButton", box, "HOME", _op("OnClickHome", owner), pos=(0, -160), color=GREY)
     p["fail"] = fail.path
+    mission_hud.options_over(panels, pause)
     pause.active = False
     return canvas, p

@@ -109,8 +109,8 @@ def mission_controller(hud, levels, record_files):
     Obj("ShotSound", gm).add("AudioSource", playOnAwake=False, volume=1.0)
     Obj("FlightSound", gm).add("AudioSource", clip="bullet_flight", playOnAwake=False, volume=0.8)
     Obj("ImpactSound", gm).add("AudioSource", clip="impact_flesh", playOnAwake=False)
-    Obj("ClickSound", gm).add("AudioSource", clip="button_click", playOnAwake=False)
-    Obj("Music", gm).add("AudioSource", clip="music_loop", loop=True, playOnAwake=True, volume=0.25)
+    Obj("ClickSound", gm).add("AudioSource", clip="button_click", group="Interface", playOnAwake=False)
+    Obj("Music", gm).add("AudioSource", clip="music_loop", group="Music", loop=True, playOnAwake=True, volume=0.25)
     return gm
 
 

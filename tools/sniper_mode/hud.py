@@ -36,6 +36,23 @@ def _dialog(name, parent, title, title_color, size=(900, 620), active=False):
     return screen, box
 
 
+def pause_dialog(panels, op):
+    """The pause panel: resume, restart, the player's options and home; `op(method)` gives the
+    calls of the mode controller's operation."""
+    pause, box = _dialog("PausePanel", panels, "PAUSED", ACCENT)
+    button("ResumeButton", box, "RESUME", op("OnClickResume"), pos=(0, 120), color=GREEN)
+    button("RestartButton", box, "RESTART", op("OnClickRestart"), pos=(0, 10), color=BLUE)
+    button("OptionsButton", box, "OPTIONS", [call(panels.path + "/OptionsPanel", "OptionsScreen", "Open")], pos=(0, -100),
+           color=GREY)
+    button("HomeButton", box, "HOME", op("OnClickHome"), pos=(0, -210), color=GREY)
+    return pause
+
+
+def options_over(panels, pause):
+    """The player's options, over every panel (added last), closing when the pause ends."""
+    Obj("OptionsPanel", panels, active=False, template="OptionsPanel").add("OptionsScreen", closeWith=pause.path)
+
+
 def _glow(name, parent, at, extra):
     g = ui(name, parent, (1, 0), at, (CONTROL_SIZE + extra, CONTROL_SIZE + extra), active=False)
     image(g, GLOW, cornerRadius=(CONTROL_SIZE + extra) / 2, raycastTarget=False)
@@ -46,12 +63,14 @@ def kills_and_timer(hud, seconds, p):
     """The kill count at the top left and the countdown at the top centre; their paths go to `p`."""
     kills = ui("KillsBox", hud, (0, 1), (40, -36), (300, 96), pivot=(0, 1))
     image(kills, INK, cornerRadius=18, raycastTarget=False)
+    kills.add("UserScaled")
     label("Caption", kills, "TARGETS", 26, anchor=(0, 0.5), pos=(24, 0), box=(130, 60), align="MiddleLeft",
           color=PALE, bold=True, pivot=(0, 0.5))
     p["kills"] = label("KillsLabel", kills, "00/00", 48, anchor=(1, 0.5), pos=(-24, 0), box=(140, 70),
                        align="MiddleRight", bold=True, pivot=(1, 0.5)).path
     timer = ui("TimerBox", hud, (0.5, 1), (0, -36), (260, 96), pivot=(0.5, 1))
     image(timer, INK, cornerRadius=18, raycastTarget=False)
+    timer.add("UserScaled")
     p["timer"] = label("TimerLabel", timer, "%02d:%02d" % (seconds // 60, seconds % 60), 54, box=(240, 80),
                        bold=True).path
 
@@ -78,6 +97,7 @@ def build(mission, seconds):
 
     health = ui("Health", hud, (0, 1), (40, -150), (420, 64), pivot=(0, 1))
     image(health, INK, cornerRadius=16, raycastTarget=False)
+    health.add("UserScaled")
     label("Cross", health, "+", 52, anchor=(0, 0.5), pos=(34, 2), box=(50, 60), color=RED, bold=True)
     back = ui("Bar", health, (0, 0.5), (70, 0), (250, 24), pivot=(0, 0.5))
     image(back, GREY, cornerRadius=12, raycastTarget=False)
@@ -92,6 +112,7 @@ def build(mission, seconds):
 
     pause = button("PauseButton", hud, "II", _op("OnClickPause", mission), pos=(-80, -80), size=(110, 110),
                    anchor=(1, 1), color=[0.1, 0.14, 0.22, 0.8], font=52)
+    pause.add("UserScaled")
     p["pause_button"] = pause.path
     arrows = full("Indicators", hud)
     arrows.add("OffscreenIndicatorHud", margin=56, arrowSize=[52, 52], arrowSprite=ARROW)
@@ -114,18 +135,15 @@ def build(mission, seconds):
     hints.add("ShownOnTouch")
     glows = full("Glows", hints)
     p["zoom_glows"] = [_glow("ZoomGlow", glows, ZOOM_CONTROL, 50).path,
-                       _glow("ZoomGlowOuter", glows, ZOOM_CONTROL, 110).path]
+                       _glow("ZoomGlowOuter", glows, ZOOM_CONTROL, 70).path]
     p["fire_glows"] = [_glow("FireGlow", glows, FIRE_CONTROL, 50).path,
-                       _glow("FireGlowOuter", glows, FIRE_CONTROL, 110).path]
+                       _glow("FireGlowOuter", glows, FIRE_CONTROL, 70).path]
 
     kill_notice(hud)
 
     # ---- panels -------------------------------------------------------------------------------
     panels = full("Panels", canvas)
-    pause_panel, box = _dialog("PausePanel", panels, "PAUSED", ACCENT)
-    button("ResumeButton", box, "RESUME", _op("OnClickResume", mission), pos=(0, 90), color=GREEN)
-    button("RestartButton", box, "RESTART", _op("OnClickRestart", mission), pos=(0, -30), color=BLUE)
-    button("HomeButton", box, "HOME", _op("OnClickHome", mission), pos=(0, -150), color=GREY)
+    pause_panel = pause_dialog(panels, lambda method: _op(method, mission))
     p["pause"] = pause_panel.path
 
     victory = full("VictoryPanel", panels, active=False)
@@ -167,5 +185,6 @@ def build(mission, seconds):
     button("RetryButton", box, "RETRY", _op("OnClickRestart", mission), pos=(0, -40), color=GREEN)
     button("HomeButton", box, "HOME", _op("OnClickHome", mission), pos=(0, -160), color=GREY)
     p["fail"] = fail.path
+    options_over(panels, pause_panel)
     pause_panel.active = False
     return canvas, p

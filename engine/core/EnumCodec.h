@@ -1,5 +1,5 @@
 #pragma once
-// Scene-file codec for the widgets' enumerations: a value is written by name ("MiddleCenter")
+// Scene-file codec for enumerations: a value is written by name ("MiddleCenter")
 // or by its number.
 #include <string>
 #include <utility>

@@ -1,0 +1,29 @@
+#include "engine/kit/CrosshairLook.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/services/PlayerOptions.h"
+#include "engine/ui/ColorTags.h"
+#include "engine/ui/UiImage.h"
+
+namespace vantage {
+
+namespace {
+void ShowIf(const ObjectHandle& h, bool on) {
+    if (GameObject* o = h.Get(); o && o->ActiveSelf() != on) o->SetActive(on);
+}
+}  // namespace
+
+void CrosshairLook::Apply() {
+    const PlayerOptions& o = OptionsStore::Current();
+    const bool cross = o.crosshairStyle != CrosshairStyle::Dot;
+    const bool withDot = o.crosshairStyle != CrosshairStyle::Cross;
+    for (const ObjectHandle& line : lines) ShowIf(line, cross);
+    ShowIf(dot, withDot);
+    const Vec3 scale(o.crosshairSize, o.crosshairSize, 1);
+    if (transform().LocalScale() != scale) transform().SetLocalScale(scale);
+    if (const auto colour = ParseTagColour(o.crosshairColor))
+        for (UiImage* image : gameObject().GetComponentsInChildren<UiImage>(true))
+            image->color = Color{colour->r, colour->g, colour->b, image->color.a};
+}
+
+}  // namespace vantage

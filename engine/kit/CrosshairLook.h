@@ -1,0 +1,22 @@
+#pragma once
+// Dresses the crosshair as the player's options say: its style (the cross's lines, a dot, or
+// both), its colour (every image under it takes the colour, keeping its own opacity) and its size.
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+namespace vantage {
+
+class CrosshairLook : public Component {
+public:
+    /// The cross's lines, and the dot in the middle.
+    std::vector<ObjectHandle> lines;
+    ObjectHandle dot;
+
+    void OnEnable() override { Apply(); }
+    void Update() override { Apply(); }
+    void Apply();
+};
+
+}  // namespace vantage
