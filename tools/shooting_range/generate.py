@@ -155,9 +155,12 @@ def canvas():
         return [call(CONTROLLER, "ShootingRangeManager", method)]
 
     label("Note", dialog, "The range keeps running while this is open.", 30, pos=(0, 150), box=(800, 50), color=PALE)
-    button("ResumeButton", dialog, "RESUME", op("OnClickResume"), pos=(0, 60), color=GREEN)
-    button("RestartButton", dialog, "RESTART", op("OnClickRestart"), pos=(0, -60), color=BLUE)
-    button("HomeButton", dialog, "HOME", op("OnClickHome"), pos=(0, -180), color=GREY)
+    button("ResumeButton", dialog, "RESUME", op("OnClickResume"), pos=(0, 70), color=GREEN)
+    button("RestartButton", dialog, "RESTART", op("OnClickRestart"), pos=(0, -35), color=BLUE)
+    button("OptionsButton", dialog, "OPTIONS", [call(panels.path + "/OptionsPanel", "OptionsScreen", "Open")], pos=(0, -140),
+           color=GREY)
+    button("HomeButton", dialog, "HOME", op("OnClickHome"), pos=(0, -245), color=GREY)
+    mission_hud.options_over(panels, pause)
     pause.active = False
     p["pause"] = pause.path
     return c, p
