@@ -122,11 +122,11 @@ def options_panel():
            size=(320, 84), color=GREEN)
 
     listen = full("ListenPanel", root, active=False)
-    image(listen, [0, 0, 0, 0.55])
-    prompt = ui("Prompt", listen, size=(900, 200))
+    image(listen, [0, 0, 0, 0.25])
+    prompt = ui("Prompt", listen, pos=(0, -380), size=(900, 150))  # below the rows, which stay readable
     image(prompt, PANEL, cornerRadius=24)
     label("Text", prompt, "Press a key, a mouse button or turn the wheel.\nEscape keeps the control as it was.", 34,
-          box=(840, 160), color=PALE)
+          box=(840, 120), color=PALE)
 
     root.add(SCREEN, pages=[p.path_from(root) for p in pages], tabMarkers=[m.path_from(root) for m in markers],
              listenPanel=listen.path_from(root))

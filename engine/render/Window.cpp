@@ -69,7 +69,9 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& o, std::string& error)
     const Resolution usable = UsableArea(0);
     Resolution size{o.width, o.height};
     if (size.width <= 0 || size.height <= 0) size = FitWindowToDisplay(usable);
-    if (usable.width > 0 && usable.height > 0) {
+    // Fullscreen from the start covers the desktop even where no window manager resizes it.
+    if (SDL_DisplayMode desktop; o.fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) size = {desktop.w, desktop.h};
+    else if (usable.width > 0 && usable.height > 0) {
         size.width = std::min(size.width, usable.width);
         size.height = std::min(size.height, usable.height);
     }
@@ -133,6 +135,11 @@ bool Window::SetMode(WindowMode mode, Resolution size) {
             }
             break;
         case WindowMode::Borderless:
+            // Sized to the desktop first: without a window manager nobody else resizes it.
+            if (SDL_DisplayMode desktop; SDL_GetDesktopDisplayMode(display, &desktop) == 0) {
+                SDL_SetWindowPosition(window_, SDL_WINDOWPOS_UNDEFINED_DISPLAY(display), SDL_WINDOWPOS_UNDEFINED_DISPLAY(display));
+                SDL_SetWindowSize(window_, desktop.w, desktop.h);
+            }
             result = SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
             break;
         case WindowMode::Fullscreen: {
@@ -141,7 +148,10 @@ bool Window::SetMode(WindowMode mode, Resolution size) {
                 wanted.w = size.width;
                 wanted.h = size.height;
             }
-            if (SDL_GetClosestDisplayMode(display, &wanted, &closest)) SDL_SetWindowDisplayMode(window_, &closest);
+            if (SDL_GetClosestDisplayMode(display, &wanted, &closest)) {
+                SDL_SetWindowDisplayMode(window_, &closest);
+                SDL_SetWindowSize(window_, closest.w, closest.h);
+            }
             result = SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN);
             break;
         }
