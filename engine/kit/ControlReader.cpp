@@ -94,11 +94,11 @@ KitControls ControlReader::Read() {
     return c;
 }
 
-void ControlReader::ReadMove(KitControls& c) {
+void ControlReader::ReadMove(KitControls& c) const {
     auto held = [](Key a, Key b) { return Input::GetKey(a) || Input::GetKey(b); };
     // The player's bound keys (W A S D unless rebound), and the arrows always.
     const bool locked = Input::CursorLocked();
-    auto bound = [&](Action a, Key arrow) { return Bound(a, false, locked) || Input::GetKey(arrow); };
+    auto bound = [&, this](Action a, Key arrow) { return Bound(a, false, locked) || Input::GetKey(arrow); };
     Vec2 keys{0};
     if (bound(Action::MoveRight, Key::Right)) keys.x += 1;
     if (bound(Action::MoveLeft, Key::Left)) keys.x -= 1;

@@ -37,7 +37,7 @@ private:
     /// The action's bound control is held (or, with `edge`, went down) for the kit.
     bool Bound(Action action, bool edge, bool locked) const;
     void ReadTouches(KitControls& c);
-    static void ReadMove(KitControls& c);
+    void ReadMove(KitControls& c) const;
     bool OverWidget(const Vec2& position) const;
 
     std::vector<int64_t> lookTouches_;

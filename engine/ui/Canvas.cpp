@@ -5,7 +5,6 @@
 
 #include "engine/core/EnumCodec.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/EnumCodec.h"
 
 namespace vantage {
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/core/Invocables.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Reflection.h"
-#include "engine/ui/EnumCodec.h"
+#include "engine/core/EnumCodec.h"
 #include "engine/kit/FirstPersonPlayer.h"
 #include "engine/kit/KitHooks.h"
 #include "engine/render/SpriteRenderer.h"

@@ -53,9 +53,11 @@ def build(manager, seconds):
 
     panels = full("Panels", canvas)
     pause, box = _dialog("PausePanel", panels, "PAUSED", TOXIC)
-    button("ResumeButton", box, "RESUME", _op("OnClickResume", manager), pos=(0, 90), color=GREEN)
-    button("RestartButton", box, "RESTART", _op("OnClickRestart", manager), pos=(0, -30), color=BLUE)
-    button("MenuButton", box, "MENU", _op("OnClickMenu", manager), pos=(0, -150), color=GREY)
+    button("ResumeButton", box, "RESUME", _op("OnClickResume", manager), pos=(0, 120), color=GREEN)
+    button("RestartButton", box, "RESTART", _op("OnClickRestart", manager), pos=(0, 10), color=BLUE)
+    button("OptionsButton", box, "OPTIONS", [call(panels.path + "/OptionsPanel", "OptionsScreen", "Open")], pos=(0, -100),
+           color=GREY)
+    button("MenuButton", box, "MENU", _op("OnClickMenu", manager), pos=(0, -210), color=GREY)
     p["pause"] = pause.path
 
     victory = full("VictoryPanel", panels, active=False)
@@ -83,4 +85,6 @@ def build(manager, seconds):
     button("RetryButton", box, "RETRY", _op("OnClickRestart", manager), pos=(0, -40), color=GREEN)
     button("MenuButton", box, "MENU", _op("OnClickMenu", manager), pos=(0, -160), color=GREY)
     p["fail"] = fail.path
+    # The player's options, over every panel, closing when the pause ends.
+    Obj("OptionsPanel", panels, active=False, template="OptionsPanel").add("OptionsScreen", closeWith=pause.path)
     return canvas, p
