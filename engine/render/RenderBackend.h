@@ -33,6 +33,8 @@ struct DrawBatch {
     bool transparent = false;
     uint32_t firstInstance = 0;
     uint32_t instanceCount = 0;
+    bool additive = false;  // added to the picture (light) instead of blended over it
+    bool twoSided = false;  // particles: a sprite turned along its flight may show either face
 };
 
 /// A skinned sub-mesh with bones [firstBone, firstBone + boneCount) of the view's palette.
@@ -95,6 +97,8 @@ struct FrameStats {
     int skinned = 0;
     int shadowBatches = 0;
     int culled = 0;
+    int particles = 0;  // drawn, in every view
+    int decals = 0;
 };
 
 class RenderBackend {

@@ -8,6 +8,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/effects/ParticleEmitter.h"
 
 namespace vantage {
 
@@ -47,6 +48,30 @@ void RegisterRenderTypes() {
     SpriteFields(sprite);
     auto billboard = r.Add<Billboard>("Billboard");
     SpriteFields(billboard);
+    r.Add<ParticleEmitter>("ParticleEmitter")
+        .Field("texture", &ParticleEmitter::texture)
+        .Field("maxParticles", &ParticleEmitter::maxParticles)
+        .Field("burst", &ParticleEmitter::burst)
+        .Field("rate", &ParticleEmitter::rate)
+        .Field("duration", &ParticleEmitter::duration)
+        .Field("lifetime", &ParticleEmitter::lifetime)
+        .Field("lifetimeJitter", &ParticleEmitter::lifetimeJitter)
+        .Field("speed", &ParticleEmitter::speed)
+        .Field("speedJitter", &ParticleEmitter::speedJitter)
+        .Field("spread", &ParticleEmitter::spread)
+        .Field("gravity", &ParticleEmitter::gravity)
+        .Field("drag", &ParticleEmitter::drag)
+        .Field("startColor", &ParticleEmitter::startColor)
+        .Field("endColor", &ParticleEmitter::endColor)
+        .Field("startSize", &ParticleEmitter::startSize)
+        .Field("endSize", &ParticleEmitter::endSize)
+        .Field("additive", &ParticleEmitter::additive)
+        .Field("stretch", &ParticleEmitter::stretch)
+        .Field("collideWithGround", &ParticleEmitter::collideWithGround)
+        .Field("groundHeight", &ParticleEmitter::groundHeight)
+        .Field("bounce", &ParticleEmitter::bounce)
+        .Field("groundDecal", &ParticleEmitter::groundDecal)
+        .Field("maxGroundDecals", &ParticleEmitter::maxGroundDecals);
     r.Add<Camera>("Camera")
         .Field("fieldOfView", &Camera::fieldOfView)
         .Field("nearClip", &Camera::nearClip)

@@ -13,6 +13,7 @@
 #include "engine/render/ShadowFit.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/effects/ParticleEmitter.h"
 
 namespace vantage {
 
@@ -81,9 +82,28 @@ void ViewBuilder::Collect(Renderer& r, const Quat& cameraRotation, const Vec3& c
             skinnedOut.skinned.push_back({mesh.get(), s, tex, ToVec4(m->color), transparent, firstBone, boneCount});
             continue;
         }
-        items.push_back({mesh.get(), mesh->Id(), s, tex, m->unlit, transparent, distance, {model, ToVec4(m->color)}});
+        items.push_back({mesh.get(), mesh->Id(), s, tex, m->unlit, transparent, false, false, distance, {model, ToVec4(m->color)}});
     }
     // The deformed mesh is owned by its renderer, which outlives this frame's draw.
+}
+
+void ViewBuilder::CollectParticles(ParticleEmitter& e, const Quat& cameraRotation, const Vec3& cameraPosition,
+                                   FrameStats& stats) {
+    const ParticlePool& pool = e.Particles();
+    if (pool.Count() == 0) return;
+    const Mesh& quad = ParticleEmitter::QuadMesh();
+    const auto& materials = e.SharedMaterials();
+    const Material* m = materials.empty() || !materials[0] ? nullptr : materials[0].get();
+    const Texture* tex = m && m->texture ? m->texture.get() : Texture::White().get();
+    const Vec4 tint = m ? ToVec4(m->color) : Vec4(1);
+    // One distance for the whole emitter keeps its particles in one batch.
+    const float distance = glm::length(e.transform().Position() - cameraPosition);
+    for (size_t i = 0; i < pool.Count(); ++i) {
+        const Particle& p = pool[i];
+        items_.push_back({&quad, quad.Id(), 0, tex, true, true, true, e.additive, distance,
+                          {e.QuadMatrix(p, cameraRotation, cameraPosition), e.ColorOf(p) * tint}});
+    }
+    stats.particles += int(pool.Count());
 }
 
 void ViewBuilder::MakeBatches(std::vector<Item>& items, DrawList& out) {
@@ -100,12 +120,13 @@ void ViewBuilder::MakeBatches(std::vector<Item>& items, DrawList& out) {
         out.instances.push_back(i.instance);
         DrawBatch* last = out.batches.empty() ? nullptr : &out.batches.back();
         if (last && last->mesh == i.mesh && last->subMesh == i.subMesh && last->texture == i.texture &&
-            last->unlit == i.unlit && last->transparent == i.transparent) {
+            last->unlit == i.unlit && last->transparent == i.transparent && last->additive == i.additive &&
+            last->twoSided == i.particle) {
             ++last->instanceCount;
             continue;
         }
         out.batches.push_back({i.mesh, i.subMesh, i.texture, i.unlit, i.transparent,
-                               uint32_t(out.instances.size() - 1), 1});
+                               uint32_t(out.instances.size() - 1), 1, i.additive, i.particle});
         nearest_.push_back(i.distance);
     }
     // Opaque batches near to far by their nearest instance: the street's houses before the
@@ -162,6 +183,11 @@ void ViewBuilder::Build(Camera& camera, World& world, const QualityLevel& qualit
         if (&g->gameObject().GetWorld() == &world) g->ChooseFor(camera);
     for (Renderer* r : Renderer::All()) {
         if (r->lodHidden_ || !Drawable(*r, world) || !camera.DrawsLayer(r->gameObject().Layer())) continue;
+        if (auto* emitter = dynamic_cast<ParticleEmitter*>(r)) {  // no shadows, never cached bounds
+            if (frustum.Intersects(emitter->WorldBounds()))
+                CollectParticles(*emitter, camRot, camPos, stats);
+            continue;
+        }
         const Bounds& b = r->CachedWorldBounds();
         if (frustum.Intersects(b))
             Collect(*r, camRot, camPos, false, items_, out.scene);

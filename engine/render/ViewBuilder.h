@@ -11,6 +11,7 @@ namespace vantage {
 
 class World;
 class Renderer;
+class ParticleEmitter;
 
 class ViewBuilder {
 public:
@@ -25,6 +26,8 @@ private:
         const Texture* texture;
         bool unlit;
         bool transparent;
+        bool particle;  // additive or alpha-blended sprites, drawn two-sided
+        bool additive;
         float distance;  // from the camera, for transparent ordering
         InstanceData instance;
     };
@@ -35,6 +38,7 @@ private:
 
     void Collect(Renderer& r, const Quat& cameraRotation, const Vec3& cameraPosition, bool forShadows,
                  std::vector<Item>& items, DrawList& skinnedOut);
+    void CollectParticles(ParticleEmitter& e, const Quat& cameraRotation, const Vec3& cameraPosition, FrameStats& stats);
     void MakeBatches(std::vector<Item>& items, DrawList& out);
     bool MeshUsable(const Mesh& mesh);
 

@@ -170,11 +170,19 @@ void GlBackend::DrawList(const vantage::DrawList& list, const ViewData& view, bo
         if (size_t(b.subMesh) >= gpu.subMeshes.size()) continue;
         const auto range = gpu.subMeshes[size_t(b.subMesh)];
         bindTexture(b.texture);
+        if (wantTransparent && !depthOnly) {
+            glBlendFunc(GL_SRC_ALPHA, b.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+            if (b.twoSided) glDisable(GL_CULL_FACE); else glEnable(GL_CULL_FACE);
+        }
         glBindVertexArray(gpu.vao);
         PointInstances(b.firstInstance);
         glDrawElementsInstanced(GL_TRIANGLES, GLsizei(range.indexCount), GL_UNSIGNED_INT,
                                 reinterpret_cast<void*>(size_t(range.firstIndex) * sizeof(uint32_t)),
                                 GLsizei(b.instanceCount));
+    }
+    if (wantTransparent && !depthOnly) {
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glEnable(GL_CULL_FACE);
     }
     // A person's sub-meshes come one after another with the same bones: send them once.
     const Program* bonesSentTo = nullptr;
@@ -363,6 +371,7 @@ void GlBackend::DrawView(const ViewData& view) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     DrawList(view.scene, view, false, 1);
+    glEnable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 }
