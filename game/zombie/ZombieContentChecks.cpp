@@ -7,6 +7,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/World.h"
@@ -80,6 +81,18 @@ void CheckZombie(const TemplateRef& kind, const Report& report) {
     z->GetWorld().DestroyImmediate(z);
 }
 
+/// A health display for the zombie mode (isZombie set) somewhere in the scene: without one the
+/// zombies' blows hurt nobody.
+bool HasZombieHealthDisplay(const World& world) {
+    for (GameObject* root : world.Roots())
+        for (Component* c : root->GetComponentsInChildren<Component>(true)) {
+            const TypeInfo* info = TypeRegistry::Get().Of(*c);
+            const FieldInfo* flag = info && info->name == "Health_Manager" ? info->FindField("isZombie") : nullptr;
+            if (flag && flag->write(*c) == Json(true)) return true;
+        }
+    return false;
+}
+
 }  // namespace
 
 void CheckWave(const Report& report) {
@@ -106,6 +119,7 @@ void CheckWave(const Report& report) {
     if (points < kMinSpawnPoints)
         report(fmt::format("ZombieManager.spwanPoints: {} spawn points ({} at least)", points, kMinSpawnPoints));
     if (m.zombies.empty()) report("ZombieManager.zombies: no zombie template");
+    if (!HasZombieHealthDisplay(world)) report("no Health_Manager with isZombie: the zombies' blows would hurt nobody");
     for (const TemplateRef& kind : m.zombies) CheckZombie(kind, report);
 }
 

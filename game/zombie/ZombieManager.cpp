@@ -9,7 +9,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
 #include "engine/kit/FirstPersonPlayer.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/SceneManager.h"
@@ -73,15 +72,6 @@ void ZombieManager::Start() {
     if (Text* label = objecttiveLabel.Get()) label->text = "Shoot " + std::to_string(target) + " Zombies";
     UpdateKill();
     SetSound();
-}
-
-void ZombieManager::Update() {
-    if (!Input::BackPressed()) return;
-    const GameObject* paused = pause_Panel.Get();
-    if (paused && paused->ActiveSelf())
-        OnClickResume();
-    else if (!isGameOver && !lost_)
-        OnClickPause();
 }
 
 void ZombieManager::OnZombieDeath() {
@@ -214,6 +204,19 @@ void ZombieManager::OnClickRestart() {
 void ZombieManager::OnClickMenu() {
     SceneManager::RequestMemoryCleanup();
     mode_scenes::Load(mode_scenes::kMainMenu);
+}
+
+bool ZombieManager::PauseFromPlayer() {
+    // The HUD is hidden by every panel: no pause over the pause, victory or failure panels.
+    if (mission_text::ShownNow(pause_Panel) || !mission_text::ShownNow(gameplay_Hud)) return false;
+    OnClickPause();
+    return true;
+}
+
+bool ZombieManager::ResumeFromPlayer() {
+    if (!mission_text::ShownNow(pause_Panel)) return false;
+    OnClickResume();
+    return true;
 }
 
 void ZombieManager::Panel_Handler(const ObjectHandle& panel, const ObjectHandle& active_Panel, bool state) {

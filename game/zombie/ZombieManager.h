@@ -59,8 +59,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
-    /// Escape (or the system back key) pauses a running wave and resumes a paused one.
-    void Update() override;
     void OnDestroy() override;
 
     // ---- the wave ----
@@ -88,6 +86,10 @@ public:
     // ---- what the other modes ask of the wave through the registry ----
     vantage::FirstPersonPlayer* ModePlayer() const override { return player.Get(); }
     int StartingWeapon() const override { return 1; }
+    /// Escape or the pad's Start in play pauses a running wave (as the pause button does).
+    bool PauseFromPlayer() override;
+    /// Escape, Start or B on the pause panel resume it.
+    bool ResumeFromPlayer() override;
 
     /// Whether the wave has been lost (the failure routine has started).
     bool IsLost() const { return lost_; }

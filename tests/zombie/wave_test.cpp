@@ -1,5 +1,9 @@
 #include "tests/zombie/wave_fixture.h"
 
+#include <algorithm>
+
+#include "game/zombie/ZombieContentChecks.h"
+
 using namespace vantage;
 using namespace zombie_test;
 
@@ -162,6 +166,15 @@ TEST_F(Wave, PauseFreezesSpawningTheCountdownAndThePanels) {
     EXPECT_TRUE(Shown(wave->gameplay_Hud));
     Seconds(2.1f);
     EXPECT_EQ(Zombies(), spawned + 1);
+
+    // The player's pause keys: only a running wave pauses, only the pause panel resumes.
+    EXPECT_FALSE(wave->ResumeFromPlayer());
+    EXPECT_TRUE(wave->PauseFromPlayer());
+    EXPECT_FALSE(wave->PauseFromPlayer()) << "already paused";
+    EXPECT_TRUE(wave->ResumeFromPlayer());
+    wave->OnlevelFail();
+    Seconds(0.5f);
+    EXPECT_FALSE(wave->PauseFromPlayer()) << "no pause over the died panel";
 }
 
 struct CounterCase {
@@ -202,6 +215,24 @@ TEST_F(WaveFixture, ASceneWithoutTemplatesOrSpawnPointsIsRefusedNamingTheField) 
         }
         EXPECT_TRUE(world().Roots().empty()) << "nothing of a refused scene stays";
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WaveFixture, TheContentCheckNamesWhatAWaveLacks) {
+    MakeWave(3);
+    std::vector<std::string> found;
+    zombie_content::CheckWave([&](const std::string& problem) { found.push_back(problem); });
+    auto reported = [&](const std::string& words) {
+        return std::any_of(found.begin(), found.end(), [&](const std::string& f) { return f.find(words) != std::string::npos; });
+    };
+    EXPECT_TRUE(reported("ZombieManager.spwanPoints: 3 spawn points")) << "the yard needs more";
+    EXPECT_TRUE(reported("no Health_Manager with isZombie"));
+    EXPECT_TRUE(reported("zombie template \"TestZombie\": no hit box on layer 17"));
+    EXPECT_TRUE(reported("zombie template \"TestZombie\": no animator"));
+    EXPECT_FALSE(reported("pause_Panel")) << "the panels are there";
 }
 
 }  // namespace
