@@ -30,8 +30,7 @@ void RangeScoreboard::OnHit() {
 }
 
 std::string RangeScoreboard::Text(int shots, int hits) {
-    // One shot can pass through two targets' worth of events only if the scene stacks them; the
-    // figure never shows more than all.
+    // A shot through two stacked targets counts two hits; the figure stops at 100%.
     const std::string accuracy =
         shots > 0 ? fmt::format("{}%", int(std::lround(100.0 * std::min(hits, shots) / shots))) : "--";
     return fmt::format("SHOTS {}   HITS {}   ACCURACY {}", shots, hits, accuracy);
