@@ -39,6 +39,12 @@ const fs::path& FuzzAssets() {
         Assets::SetRoot(dir);
         return dir;
     }();
+    static const struct RemovedAtExit {
+        ~RemovedAtExit() {
+            std::error_code ec;
+            fs::remove_all(root, ec);
+        }
+    } removed;
     return root;
 }
 
