@@ -2,7 +2,8 @@
 # Installs, builds and runs every test (unit, behaviour, scripted runs, the render test under Xvfb).
 #   --sanitize   the same in a build with AddressSanitizer and UndefinedBehaviorSanitizer
 #                (build-sanitize/); any report fails its test
-#   --scripted   with --sanitize: only the whole-game scripted runs and the program's runs
+#   --scripted   only the whole-game scripted runs and the program's runs (builds the program
+#                alone)
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 sanitize=0
@@ -10,7 +11,7 @@ filter=()
 for arg in "$@"; do
   case "$arg" in
     --sanitize) sanitize=1 ;;
-    --scripted) filter=(-R '^(script|app)\.') ;;
+    --scripted) filter=(-R '^(script|app)\.'); export BUILD_TARGET=vantage ;;
     *) echo "usage: scripts/test.sh [--sanitize [--scripted]]" >&2; exit 2 ;;
   esac
 done
