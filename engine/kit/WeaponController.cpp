@@ -12,6 +12,7 @@
 #include "engine/kit/WeaponInventory.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/effects/ParticleEmitter.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/services/PlayerOptions.h"
 
@@ -226,6 +227,10 @@ void WeaponController::ShowShotEffects(const WeaponRecord& weapon, const Vec3& e
         SetActiveIf(flash_, true);
         flashLeft_ = muzzleFlashSeconds;
     }
+    // The muzzle's own emitters that wait for a shot (its smoke); the flash's play when it shows.
+    if (Allowed(ShotEffect::MuzzleFlash) && muzzle_)
+        for (ParticleEmitter* e : muzzle_->GetComponentsInChildren<ParticleEmitter>(false))
+            if (!e->playOnEnable) e->Play();
     if (Allowed(ShotEffect::ShellEjection))
         shot_effects::EjectShell(shellTemplate, shellPort_ ? shellPort_->transform() : muzzle, shellSpeed);
     if (Allowed(ShotEffect::Tracer)) shot_effects::DrawTracer(tracerTemplate, muzzle.Position(), end);

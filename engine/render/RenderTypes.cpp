@@ -52,6 +52,7 @@ void RegisterRenderTypes() {
         .Field("texture", &ParticleEmitter::texture)
         .Field("maxParticles", &ParticleEmitter::maxParticles)
         .Field("burst", &ParticleEmitter::burst)
+        .Field("playOnEnable", &ParticleEmitter::playOnEnable)
         .Field("rate", &ParticleEmitter::rate)
         .Field("duration", &ParticleEmitter::duration)
         .Field("lifetime", &ParticleEmitter::lifetime)

@@ -82,12 +82,12 @@ void ParticleEmitter::Emit(int count) {
 
 void ParticleEmitter::Update() {
     const float dt = Time::DeltaTime();
-    if (!started_) Play();
+    if (!started_ && playOnEnable) Play();
     const size_t before = pool_.Count();
     pool_.Step(dt, Motion());
     gLive -= before - pool_.Count();
     playing_ += dt;
-    if (rate > 0 && playing_ <= duration) {
+    if (started_ && rate > 0 && playing_ <= duration) {
         emitted_ += rate * dt;
         const int now = int(emitted_);
         emitted_ -= float(now);

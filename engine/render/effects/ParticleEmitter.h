@@ -20,6 +20,7 @@ public:
     AssetRef texture;            // empty: a plain square
     int maxParticles = 24;       // the pool's size, fixed when the emitter wakes
     int burst = 8;               // thrown at once when it starts (and at each Play)
+    bool playOnEnable = true;    // false: it waits for Play (a muzzle's smoke, played by the shot)
     float rate = 0;              // then so many a second ...
     float duration = 0;          // ... for so many seconds
     float lifetime = 1;

@@ -1,0 +1,128 @@
+#!/usr/bin/env python3
+"""Draws the sprites and decals of shots and hits as small PNG files under assets/textures/effects/:
+a four-pointed flash star, a soft puff (smoke, dust, splash), a spark, a blood drop, a blood
+splat and a bullet hole. Pure Python with zlib and no randomness beyond a fixed seed, so the
+same run writes the same bytes.
+
+    python3 tools/effect_textures.py           # writes them
+    python3 tools/effect_textures.py --check   # exit 1 when a committed file differs
+"""
+import math
+import os
+import random
+import struct
+import sys
+import zlib
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "textures", "effects")
+
+
+def png(w, h, pixel):
+    """`pixel(u, v)` with u, v in -1..1 gives (r, g, b, a) in 0..1."""
+    rows = []
+    for y in range(h):
+        row = bytearray(b"\x00")
+        for x in range(w):
+            u = (x + 0.5) / w * 2 - 1
+            v = (y + 0.5) / h * 2 - 1
+            row += bytes(max(0, min(255, int(round(c * 255)))) for c in pixel(u, v))
+        rows.append(bytes(row))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0)) +
+            chunk(b"IDAT", zlib.compress(b"".join(rows), 9)) + chunk(b"IEND", b""))
+
+
+def smooth(edge0, edge1, x):
+    t = max(0.0, min(1.0, (x - edge0) / (edge1 - edge0)))
+    return t * t * (3 - 2 * t)
+
+
+def star(u, v):
+    # A hot round core and four thin rays: white in the middle, so an added sprite reads as light.
+    r = math.hypot(u, v)
+    core = 1 - smooth(0.0, 0.35, r)
+    rays = max((1 - smooth(0.0, 0.06 + 0.08 * (1 - r), abs(a))) * (1 - smooth(0.3, 1.0, r)) for a in (u, v))
+    glow = 1 - smooth(0.0, 1.0, r)
+    a = min(1.0, core + rays + 0.35 * glow)
+    return (1.0, 0.85 + 0.15 * core, 0.55 + 0.45 * core, a)
+
+
+def puff_maker(seed):
+    rnd = random.Random(seed)
+    blobs = [(rnd.uniform(-0.35, 0.35), rnd.uniform(-0.35, 0.35), rnd.uniform(0.35, 0.6)) for _ in range(6)]
+
+    def puff(u, v):
+        d = sum(max(0.0, 1 - math.hypot(u - x, v - y) / s) for x, y, s in blobs) / 2.2
+        fade = 1 - smooth(0.55, 1.0, math.hypot(u, v))
+        return (1.0, 1.0, 1.0, min(1.0, d) * fade)
+    return puff
+
+
+def spark(u, v):
+    r = math.hypot(u * 2.2, v)
+    return (1.0, 0.95, 0.8, 1 - smooth(0.1, 1.0, r))
+
+
+def drop(u, v):
+    r = math.hypot(u, v)
+    return (1.0, 1.0, 1.0, 1 - smooth(0.55, 0.95, r))
+
+
+def splat_maker(seed):
+    rnd = random.Random(seed)
+    lobes = [(rnd.uniform(0, 2 * math.pi), rnd.uniform(0.5, 0.85), rnd.uniform(0.12, 0.22)) for _ in range(9)]
+
+    def splat(u, v):
+        r = math.hypot(u, v)
+        cover = 1 - smooth(0.38, 0.48, r)
+        for ang, dist, size in lobes:
+            cover = max(cover, 1 - smooth(size * 0.8, size, math.hypot(u - math.cos(ang) * dist, v - math.sin(ang) * dist)))
+        dark = 0.55 + 0.25 * (1 - r)
+        return (0.42 * dark, 0.02, 0.02, 0.92 * cover)
+    return splat
+
+
+def hole(u, v):
+    # A dark hole, a rim of crushed material and a faint ring of soot around it.
+    r = math.hypot(u, v)
+    if r < 0.28:
+        return (0.02, 0.02, 0.02, 1.0)
+    rim = 1 - smooth(0.28, 0.5, r)
+    soot = (1 - smooth(0.4, 1.0, r)) * 0.45
+    return (0.12, 0.11, 0.1, max(rim, soot))
+
+
+TEXTURES = {
+    "flash_star.png": (64, 64, star),
+    "puff.png": (32, 32, puff_maker(7)),
+    "spark.png": (16, 16, spark),
+    "drop.png": (16, 16, drop),
+    "blood_splat.png": (64, 64, splat_maker(11)),
+    "bullet_hole.png": (32, 32, hole),
+}
+
+
+def main(argv):
+    check = "--check" in argv
+    stale = []
+    for name, (w, h, fn) in TEXTURES.items():
+        data = png(w, h, fn)
+        path = os.path.join(ROOT, name)
+        if check:
+            if not os.path.exists(path) or open(path, "rb").read() != data:
+                stale.append(name)
+            continue
+        os.makedirs(ROOT, exist_ok=True)
+        with open(path, "wb") as f:
+            f.write(data)
+    if stale:
+        print("stale effect textures (run tools/effect_textures.py): " + ", ".join(stale))
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
