@@ -154,7 +154,7 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const Json& j, const std:
             ev.time = e["time"].get<float>();
             if (ev.time < 0 || ev.time > clip->length + 1e-4f) return fail(where + " lies outside the clip");
             ev.method = e["method"].get<std::string>();
-            if (e.contains("arg")) ev.arg = e["arg"];
+            if (e.contains("arg") && !e["arg"].is_null()) ev.arg = std::make_shared<const Json>(e["arg"]);
             clip->events.push_back(std::move(ev));
         }
         std::stable_sort(clip->events.begin(), clip->events.end(),

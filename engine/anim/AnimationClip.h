@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Math.h"
 
@@ -34,7 +34,8 @@ struct BoneTrack {
 struct AnimationEvent {
     float time = 0;
     std::string method;
-    nlohmann::json arg;  // null: the operation takes no argument
+    // Held apart so that this header, which most animated components include, needs no JSON parser.
+    std::shared_ptr<const nlohmann::json> arg;  // null: the operation takes no argument
 };
 
 class AnimationClip {

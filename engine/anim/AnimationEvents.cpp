@@ -2,12 +2,14 @@
 
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Invocables.h"
 
 namespace vantage {
 
-int CallOperationByName(GameObject& object, const std::string& method, const nlohmann::json& arg,
+int CallOperationByName(GameObject& object, const std::string& method, const nlohmann::json* arg,
                         std::string& whyNot) {
     const Invocables& ops = Invocables::Get();
     // The list may change while an operation runs (it can add or destroy components).
@@ -21,8 +23,8 @@ int CallOperationByName(GameObject& object, const std::string& method, const nlo
         const InvocableMethod* m = type.empty() ? nullptr : ops.Find(type, method);
         if (!m) continue;
         InvokeArg value;
-        if (!arg.is_null()) {
-            if (std::string err = Invocables::ArgFromJson(arg, m->arg, value); !err.empty()) {
+        if (arg && !arg->is_null()) {
+            if (std::string err = Invocables::ArgFromJson(*arg, m->arg, value); !err.empty()) {
                 whyNot = type + "." + method + ": " + err;
                 continue;
             }

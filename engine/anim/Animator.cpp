@@ -204,7 +204,7 @@ void Animator::FireEvents(float from, float to, bool throughEnd) {
             const bool passed = (at >= from && at < to) || (throughEnd && at >= from && e.time >= clip.length - 1e-6f);
             if (!passed) continue;
             std::string whyNot;
-            const int called = CallOperationByName(gameObject(), e.method, e.arg, whyNot);
+            const int called = CallOperationByName(gameObject(), e.method, e.arg.get(), whyNot);
             if (called == 0 && warned_.insert("event " + e.method).second)
                 Log::Warningf("{}: animation event \"{}\" of {} reaches no operation of that name{}{}",
                               gameObject().Path(), e.method, clip.file, whyNot.empty() ? "" : ": ", whyNot);

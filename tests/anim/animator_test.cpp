@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/scene/SceneLoader.h"
 #include "tests/anim/AnimFixture.h"
 

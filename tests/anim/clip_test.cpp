@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "tests/anim/AnimFixture.h"
 
 namespace vantage::test {

@@ -1,6 +1,8 @@
 #include <cctype>
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "tests/anim/CharacterFixture.h"
 
 namespace vantage::test {

@@ -1,5 +1,7 @@
 // The characters and props as scene files write them: fields (enums by number, references by
 // path) and the operations that animation events and scene bindings call by name.
+#include <nlohmann/json.hpp>
+
 #include "engine/anim/AnimationEvents.h"
 #include "engine/physics/Physics.h"
 #include "game/sniper/EdgeClimbTriggerActivate.h"
