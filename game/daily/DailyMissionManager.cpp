@@ -112,6 +112,8 @@ FirstPersonPlayer* DailyMissionManager::ActionCameraPlayer() const { return play
 
 void DailyMissionManager::OnEnemyKilled() {
     kills++;
+    // From the last required kill on, the clock running out during the killing shot fails nothing.
+    outcome_.CountKills(kills, target_Kills);
     UpdateKill();
 }
 

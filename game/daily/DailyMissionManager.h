@@ -16,6 +16,7 @@
 #include "engine/core/Routine.h"
 #include "game/cinematics/ActionCameraHost.h"
 #include "game/daily/DailyMissionData.h"
+#include "game/shared/MissionOutcome.h"
 #include "game/shared/ModeRegistry.h"
 
 namespace vantage {
@@ -137,4 +138,5 @@ private:
     vantage::Routine Fail_Level(vantage::ObjectHandle panel, float t);
 
     vantage::RoutineHandle victoryRoutine_;
+    MissionOutcome outcome_;
 };

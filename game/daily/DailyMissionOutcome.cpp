@@ -44,6 +44,7 @@ void DailyMissionManager::PlayImpactSound() {
 // ---- victory --------------------------------------------------------------------------------
 
 void DailyMissionManager::ShowVictoryPanel() {
+    if (!outcome_.MayWin()) return;
     const int c = Counter();
     Analytics::LogEvent("dailyMission_mode_lvlno_completed_" + std::to_string(c));
     StopRoutine(victoryRoutine_);
@@ -67,11 +68,13 @@ Routine DailyMissionManager::DisplayVictoryPanel() {
 // ---- failures -------------------------------------------------------------------------------
 
 void DailyMissionManager::InnocentKill() {
+    if (!outcome_.StartFailure("a friendly's death")) return;
     if (Text* label = firendly_Kill_Label.Get()) label->text = kFailedText;
     StartRoutine(Fail_Level(friendly_Kill_Panel, kFriendlyKillDelay));
 }
 
 void DailyMissionManager::OnlevelFail() {
+    if (!outcome_.StartFailure("the end of the countdown")) return;
     Analytics::LogEvent("dailyMission_mode_lvlno_failed_" + std::to_string(Counter()));
     if (Text* label = firendly_Kill_Label.Get()) label->text = kFailedText;
     StartRoutine(Fail_Level(friendly_Kill_Panel, kTimeOutDelay));

@@ -98,7 +98,7 @@ void GameManager::PlayButtonSound() { mission_sound::PlayButtonSound(button_Clic
 void GameManager::EnemyDied() {
     kills++;
     // From the last required kill on, the escape of a fleeing target or the clock cannot fail it.
-    if (kills >= target_Kills && !failed_) won_ = true;
+    outcome_.CountKills(kills, target_Kills);
     UpdateKill();
 }
 

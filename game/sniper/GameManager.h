@@ -18,6 +18,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/Routine.h"
 #include "game/cinematics/ActionCameraHost.h"
+#include "game/shared/MissionOutcome.h"
 #include "game/shared/ModeRegistry.h"
 #include "game/sniper/LevelDataManager.h"
 
@@ -113,11 +114,11 @@ public:
     void OnlevelFail();
     /// Whether the kill just counted wins the mission: it makes `kills` reach `target_Kills`
     /// and the mission has not failed before it. The dying enemy asks this to start the cinematic.
-    bool IsWinningKill() const { return kills == target_Kills && !failed_; }
+    bool IsWinningKill() const { return kills == target_Kills && !outcome_.Failed(); }
     /// The last required kill has been made: no failure of this mission runs any more.
-    bool IsWon() const { return won_; }
+    bool IsWon() const { return outcome_.Won(); }
     /// A failure has started: no victory follows.
-    bool HasFailed() const { return failed_; }
+    bool HasFailed() const { return outcome_.Failed(); }
 
     // ---- buttons ----
     void OnClickPause();
@@ -168,12 +169,9 @@ private:
     vantage::Routine DisplayVictoryPanel();
     vantage::Routine Fail_Level(vantage::ObjectHandle panel, float firstDelay);
     void ShowTime();
-    /// False (with a log line) once the mission is won, so a late failure cannot undo it.
-    bool StartFailure(const char* what);
 
     vantage::RoutineHandle countDown_;
     mutable bool warnedOfLevel_ = false;
     vantage::RoutineHandle victoryRoutine_;
-    bool won_ = false;
-    bool failed_ = false;
+    MissionOutcome outcome_;
 };

@@ -30,10 +30,7 @@ std::string ActiveLevelText() { return std::to_string(mission_prefs::GetInt(Cust
 // ---- victory ------------------------------------------------------------------------------
 
 void GameManager::ShowVictoryPanel() {
-    if (failed_) {
-        Log::Warning("the mission has failed: no victory follows");
-        return;
-    }
+    if (!outcome_.MayWin()) return;
     isLevelCompelte = true;
     if (isOnce) {
         UnlockLevel();
@@ -82,23 +79,14 @@ Routine GameManager::DisplayVictoryPanel() {
 
 // ---- failures -----------------------------------------------------------------------------
 
-bool GameManager::StartFailure(const char* what) {
-    if (won_) {
-        Log::Messagef("the mission is won: {} fails nothing", what);
-        return false;
-    }
-    failed_ = true;
-    return true;
-}
-
 void GameManager::InnocentKill(const std::string& reason) {
-    if (!StartFailure(reason.c_str())) return;
+    if (!outcome_.StartFailure(reason.c_str())) return;
     if (Text* label = firendly_Kill_Label.Get()) label->text = reason;
     StartRoutine(Fail_Level(friendly_Kill_Panel, kFriendlyKillDelay));
 }
 
 void GameManager::OnlevelFail() {
-    if (!StartFailure("the player's death")) return;
+    if (!outcome_.StartFailure("the player's death")) return;
     Analytics::LogEvent("sniper_mode_lvlno_failed_" + ActiveLevelText());
     StartRoutine(Fail_Level(died_Panel, kDeathDelay));
 }

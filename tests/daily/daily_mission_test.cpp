@@ -269,5 +269,31 @@ TEST_F(Daily, AFriendlyKillFailsWithoutAnEventAndTheTimeOutFailsAgain) {
     EXPECT_EQ(Interstitials(), 2) << "the second failure runs its own routine";
 }
 
+// The killing shot may still fly when the clock runs out: once the last required kill is made
+// nothing fails the mission, and once it has failed no victory follows.
+TEST_F(Daily, TheClockRunningOutDuringTheKillingShotFailsNothing) {
+    SetPrefs(CustomPrefs::dailyMissionCounter, 1);
+    MakeDaily(5, 2);
+    Frames(1);
+    for (int i = 0; i < daily->target_Kills; ++i) EventHandler::enemyDeath.Raise();
+    Seconds(3);  // the countdown reaches zero while the bullet would be in flight
+    EXPECT_TRUE(AnalyticsEvents().empty());
+    EXPECT_FALSE(Shown(daily->friendly_Kill_Panel));
+    EXPECT_TRUE(Log::Contains("the mission is won: the end of the countdown fails nothing"));
+    daily->ShowVictoryPanel();
+    EXPECT_TRUE(Shown(daily->victory_Panel));
+    EXPECT_EQ(Prefs(CustomPrefs::dailyMissionCounter), 2);
+}
+
+TEST_F(Daily, AFailedMissionIsNeverWonAfterwards) {
+    MakeDaily(5, 5);
+    Frames(1);
+    daily->InnocentKill();
+    daily->ShowVictoryPanel();
+    EXPECT_FALSE(Shown(daily->victory_Panel));
+    EXPECT_EQ(Prefs(CustomPrefs::dailyMissionCounter), 0) << "nothing paid";
+    EXPECT_EQ(Prefs(CustomPrefs::game_Coins), 0);
+}
+
 }  // namespace
 }  // namespace daily_test
