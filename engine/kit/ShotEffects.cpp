@@ -2,7 +2,9 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/effects/ParticleEmitter.h"
 #include "engine/scene/SceneLoader.h"
 
 namespace vantage::shot_effects {
@@ -16,10 +18,33 @@ const SurfaceImpact* ImpactFor(const std::vector<SurfaceImpact>& impacts, const 
     return fallback;
 }
 
-GameObject* ShowImpact(const SurfaceImpact& impact, const Vec3& point, const Vec3& normal, bool withSound) {
+std::optional<float> GroundBelow(const Vec3& point, const GameObject* hit) {
+    const Transform* body = hit ? &const_cast<GameObject*>(hit)->transform().Root() : nullptr;
+    for (const RaycastHit& h : Physics::RaycastAll(point + Vec3(0, 0.05f, 0), {0, -1, 0}, 60.0f)) {
+        const GameObject* o = h.gameObject.Get();
+        if (!o || (body && (&o->transform() == body || o->transform().IsChildOf(*body)))) continue;
+        if (h.normal.y > 0.5f) return h.point.y;
+    }
+    return std::nullopt;
+}
+
+GameObject* ShowImpact(const SurfaceImpact& impact, const Vec3& point, const Vec3& normal, bool withSound,
+                       const GameObject* hit) {
     if (impact.effect.Empty()) return nullptr;
     GameObject* o = Templates::Instantiate(impact.effect, point, math::LookRotation(normal));
-    if (o && !withSound) Silence(*o);
+    if (!o) return nullptr;
+    if (!withSound) Silence(*o);
+    // What falls (blood, chips, sparks) lands on whatever floor is under the hit, not on y = 0.
+    std::optional<float> ground;
+    bool looked = false;
+    for (ParticleEmitter* e : o->GetComponentsInChildren<ParticleEmitter>(true)) {
+        if (!e->collideWithGround) continue;
+        if (!looked) ground = GroundBelow(point, hit), looked = true;
+        if (ground)
+            e->groundHeight = *ground;
+        else
+            e->collideWithGround = false;
+    }
     return o;
 }
 

@@ -205,7 +205,13 @@ void WeaponController::DispatchHit(const RaycastHit& hit, const Vec3& direction,
 
     const auto& dispatch = KitHooks::Get().hitDispatch;
     last_.handledByGame = dispatch && dispatch(h);
-    if (last_.handledByGame) return;
+    if (last_.handledByGame) {
+        // The game takes the hit; a hit box is still a body, and a body bleeds.
+        if (h.hitbox && h.gameObject)
+            if (const SurfaceImpact* impact = shot_effects::ImpactFor(impacts, "Flesh"); impact && impact->tag == "Flesh")
+                shot_effects::ShowImpact(*impact, h.point, h.normal, false, h.gameObject);
+        return;
+    }
 
     // The kit's own handling: tell whoever listens, push what can move, then mark the surface.
     if (auto* receiver = h.gameObject->GetComponentInParent<ShotReceiver>()) {
@@ -218,7 +224,7 @@ void WeaponController::DispatchHit(const RaycastHit& hit, const Vec3& direction,
         h.rigidbody->AddForceAtPosition(direction * (impactForce * scale), h.point, ForceMode::Impulse);
     }
     if (const SurfaceImpact* impact = shot_effects::ImpactFor(impacts, h.gameObject->Tag()))
-        shot_effects::ShowImpact(*impact, h.point, h.normal, Allowed(ShotEffect::Sound));
+        shot_effects::ShowImpact(*impact, h.point, h.normal, Allowed(ShotEffect::Sound), h.gameObject);
 }
 
 void WeaponController::ShowShotEffects(const WeaponRecord& weapon, const Vec3& end) {

@@ -8,6 +8,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/effects/Decal.h"
 #include "engine/render/effects/ParticleEmitter.h"
 
 namespace vantage {
@@ -48,6 +49,8 @@ void RegisterRenderTypes() {
     SpriteFields(sprite);
     auto billboard = r.Add<Billboard>("Billboard");
     SpriteFields(billboard);
+    auto decal = r.Add<Decal>("Decal");
+    SpriteFields(decal).Field("minScreenHeight", &Decal::minScreenHeight);
     r.Add<ParticleEmitter>("ParticleEmitter")
         .Field("texture", &ParticleEmitter::texture)
         .Field("maxParticles", &ParticleEmitter::maxParticles)

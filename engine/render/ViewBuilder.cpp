@@ -1,6 +1,7 @@
 #include "engine/render/ViewBuilder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 #include "engine/core/GameObject.h"
@@ -13,6 +14,7 @@
 #include "engine/render/ShadowFit.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/effects/Decal.h"
 #include "engine/render/effects/ParticleEmitter.h"
 
 namespace vantage {
@@ -54,7 +56,10 @@ void ViewBuilder::Collect(Renderer& r, const Quat& cameraRotation, const Vec3& c
     const auto& materials = r.SharedMaterials();
 
     Mat4 model;
-    if (auto* sprite = dynamic_cast<SpriteRenderer*>(&r))
+    if (auto* decal = dynamic_cast<Decal*>(&r)) {
+        model = decal->ModelMatrixSeenFrom(cameraPosition, viewHeightPerUnit_);
+        if (!forShadows && stats_) ++stats_->decals;
+    } else if (auto* sprite = dynamic_cast<SpriteRenderer*>(&r))
         model = sprite->ModelMatrix(cameraRotation);
     else
         model = r.transform().LocalToWorld();
@@ -157,6 +162,8 @@ void ViewBuilder::Build(Camera& camera, World& world, const QualityLevel& qualit
     out.view = camera.ViewMatrix();
     out.projection = camera.ProjectionMatrix(aspect);
     out.viewProjection = out.projection * out.view;
+    viewHeightPerUnit_ = 2.0f * std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+    stats_ = &stats;
     out.cameraPosition = camPos;
     out.clear = camera.clearFlags;
     out.background = camera.backgroundColor;

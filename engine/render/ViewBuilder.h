@@ -42,6 +42,8 @@ private:
     void MakeBatches(std::vector<Item>& items, DrawList& out);
     bool MeshUsable(const Mesh& mesh);
 
+    float viewHeightPerUnit_ = 1;  // of the camera being built
+    FrameStats* stats_ = nullptr;
     std::vector<Item> items_;
     std::vector<Item> casterItems_;
     std::vector<Item> stillCasterItems_;

@@ -1,0 +1,31 @@
+#pragma once
+// A mark on a surface: a bullet hole, a splash of blood. A square of `size` world units lying on
+// its object's XY plane and seen from its +Z side (the surface's normal), lifted off the surface
+// a little more the farther the camera is, so that it never sinks into the wall. Seen from far
+// away it keeps at least `minScreenHeight` of the picture's height, so that a hole shot at 120 m
+// without the scope still shows; through the scope it has its true size. Only the newest
+// `kMaxLive` stay: a new one removes the oldest object that carries one.
+#include "engine/render/SpriteRenderer.h"
+
+namespace vantage {
+
+class Decal : public SpriteRenderer {
+public:
+    Decal();
+    float minScreenHeight = 0.006f;
+    static constexpr size_t kMaxLive = 48;
+    static size_t LiveCount();
+
+    /// Its quad for a camera at `cameraPosition` whose picture is `viewHeightPerUnit` world units
+    /// high at a distance of one unit (2 tan(fov / 2)).
+    Mat4 ModelMatrixSeenFrom(const Vec3& cameraPosition, float viewHeightPerUnit);
+    Bounds WorldBounds() override;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+protected:
+    std::optional<uint64_t> ContentRevision() override { return std::nullopt; }
+};
+
+}  // namespace vantage

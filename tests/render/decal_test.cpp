@@ -1,0 +1,70 @@
+// Decals: their true size near, a least screen height far away, lifted off their surface, and
+// only the newest few kept.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "RenderFixture.h"
+#include "engine/render/ViewBuilder.h"
+#include "engine/render/effects/Decal.h"
+
+namespace vantage::test {
+namespace {
+
+class DecalTest : public RenderFixture {
+protected:
+    Decal* Mark(const Vec3& at, float size = 0.05f) {
+        GameObject* o = World().CreateObject("Hole");
+        o->transform().SetPosition(at);
+        o->transform().SetRotation(math::LookRotation({0, 0, -1}));  // a wall facing the camera
+        auto* d = o->AddComponent<Decal>();
+        d->size = {size, size};
+        return d;
+    }
+    float HeightPerUnit() const { return 2 * std::tan(glm::radians(camera->fieldOfView) * 0.5f); }
+};
+
+struct DistanceCase {
+    const char* name;
+    float distance;
+    float expectedSide;  // world units drawn for a 0.05 decal seen with a 60° view
+};
+
+class DecalSize : public DecalTest, public ::testing::WithParamInterface<DistanceCase> {};
+
+TEST_P(DecalSize, KeepsItsSizeNearAndALeastScreenHeightFar) {
+    Decal* d = Mark({0, 0, GetParam().distance});
+    d->minScreenHeight = 0.01f;
+    const Mat4 m = d->ModelMatrixSeenFrom(Vec3(0), HeightPerUnit());
+    EXPECT_NEAR(glm::length(Vec3(m[0])), GetParam().expectedSide, 1e-3f);
+    EXPECT_LT(m[3].z, GetParam().distance) << "lifted towards the camera, off the wall";
+    EXPECT_GT(m[3].z, GetParam().distance - 0.05f);
+    // The quad shows its -Z side: that side must look along the object's +Z, at the camera.
+    EXPECT_GT(glm::normalize(Vec3(m[2])).z, 0.99f);
+}
+
+// 0.01 of the view at distance d is 0.01 × 1.1547 × d world units: 0.035 at 3 m (less than the
+// decal), 0.23 at 20 m, 2.3 at 200 m, where the growth stops at six times.
+INSTANTIATE_TEST_SUITE_P(Distances, DecalSize,
+                         ::testing::Values(DistanceCase{"Near", 3, 0.05f}, DistanceCase{"Middle", 20, 0.2309f},
+                                           DistanceCase{"Far", 200, 0.3f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DecalTest, OnlyTheNewestStayAndTheViewsCountThem) {
+    std::vector<ObjectHandle> marks;
+    for (size_t i = 0; i < Decal::kMaxLive + 2; ++i) marks.push_back(Mark({float(i % 8) - 4, 0, 10})->gameObject().Handle());
+    Frame();
+    EXPECT_EQ(Decal::LiveCount(), Decal::kMaxLive);
+    EXPECT_FALSE(marks[0]) << "the oldest went";
+    EXPECT_FALSE(marks[1]);
+    EXPECT_TRUE(marks[2]);
+    EXPECT_TRUE(marks.back());
+    ViewBuilder builder;
+    ViewData view;
+    FrameStats stats;
+    builder.Build(*camera, World(), QualitySettings::Levels()[1], 16.0f / 9.0f, view, stats);
+    EXPECT_EQ(stats.decals, int(Decal::kMaxLive));
+}
+
+}  // namespace
+}  // namespace vantage::test

@@ -1,0 +1,109 @@
+#!/usr/bin/env python3
+"""Writes the player's impact templates, one per surface tag (assets/templates/PlayerImpact*.json),
+and the blood splat a falling drop of blood leaves on the ground. Each impact is placed at the
+hit point with its +Z axis out of the surface: its sound, its particles (dust on stone and dirt,
+sparks on metal, shards on glass, splinters on wood, a splash on water, a spray of blood on flesh)
+and, where a bullet leaves one, a hole.
+
+    python3 tools/impact_templates.py           # writes them
+    python3 tools/impact_templates.py --check   # exit 1 when a committed file differs
+"""
+import json
+import os
+import sys
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "templates")
+TEX = "textures/effects/"
+
+
+def emitter(name, texture, count, life, speed, spread, colour, fade, size, end_size, gravity=-9.81, drag=0.0,
+            additive=False, stretch=0.0, ground=False, bounce=0.3, decal=None):
+    fields = {"texture": TEX + texture, "maxParticles": count, "burst": count, "lifetime": life,
+              "speed": speed, "spread": spread, "gravity": [0, gravity, 0], "drag": drag,
+              "startColor": colour, "endColor": fade, "startSize": size, "endSize": end_size}
+    if additive:
+        fields["additive"] = True
+    if stretch:
+        fields["stretch"] = stretch
+    if ground:
+        fields.update({"collideWithGround": True, "bounce": bounce})
+    if decal:
+        fields.update({"groundDecal": decal, "maxGroundDecals": 1})
+    return {"name": name, "position": [0, 0, 0.03], "components": [{"type": "ParticleEmitter", "fields": fields}]}
+
+
+def dust(colour):
+    return emitter("Dust", "puff.png", 5, 0.9, 1.4, 50, colour + [0.7], colour + [0.0], 0.08, 0.45,
+                   gravity=-0.6, drag=3.0)
+
+
+def hole(size, colour=(1, 1, 1, 1)):
+    return {"name": "Hole", "components": [{"type": "Decal", "fields": {
+        "texture": TEX + "bullet_hole.png", "size": [size, size], "color": list(colour)}}]}
+
+
+def pieces(name, colour, count=6, speed=2.5, stretch=0.02, size=0.035):
+    return emitter(name, "drop.png", count, 1.2, speed, 55, colour + [1.0], colour + [0.0], size, size * 0.8,
+                   stretch=stretch, ground=True, bounce=0.35)
+
+
+SURFACES = {  # name: (clip, children)
+    "Stone": ("impact_stone", [dust([0.72, 0.7, 0.65]), pieces("Chips", [0.5, 0.48, 0.45], 4), hole(0.05)]),
+    "Dirt": ("impact_stone", [dust([0.5, 0.4, 0.28]), pieces("Clods", [0.35, 0.27, 0.18], 5, 2.0, 0.0, 0.04),
+                              hole(0.045, (0.6, 0.5, 0.4, 1))]),
+    "Metal": ("impact_metal", [emitter("Sparks", "spark.png", 10, 0.35, 6.0, 60, [1.0, 0.85, 0.45, 1.0],
+                                       [1.0, 0.35, 0.05, 0.0], 0.03, 0.02, additive=True, stretch=0.025,
+                                       ground=True, bounce=0.4),
+                               hole(0.035, (0.8, 0.8, 0.85, 1))]),
+    "Glass": ("impact_metal", [pieces("Shards", [0.85, 0.93, 1.0], 8, 2.5, 0.015, 0.03), hole(0.06, (0.9, 0.95, 1, 0.9))]),
+    "Wood": ("impact_stone", [pieces("Splinters", [0.55, 0.4, 0.22], 6, 2.2, 0.04, 0.025),
+                              dust([0.6, 0.5, 0.35]), hole(0.045, (0.75, 0.6, 0.45, 1))]),
+    "Water": ("impact_flesh", [emitter("Splash", "drop.png", 12, 0.7, 3.0, 20, [0.8, 0.9, 1.0, 0.8],
+                                       [0.8, 0.9, 1.0, 0.0], 0.06, 0.1),
+                               emitter("Spray", "puff.png", 3, 0.5, 0.6, 40, [0.85, 0.92, 1.0, 0.5],
+                                       [0.85, 0.92, 1.0, 0.0], 0.12, 0.4, gravity=-1.0, drag=2.0)]),
+    "Flesh": ("impact_flesh", [emitter("Mist", "puff.png", 3, 0.35, 0.8, 35, [0.5, 0.02, 0.02, 0.6],
+                                       [0.4, 0.02, 0.02, 0.0], 0.08, 0.3, gravity=-1.0, drag=3.0),
+                               emitter("Blood", "drop.png", 10, 1.6, 2.5, 40, [0.45, 0.02, 0.02, 1.0],
+                                       [0.35, 0.01, 0.01, 0.9], 0.04, 0.03, stretch=0.02, ground=True,
+                                       bounce=0.0, decal="BloodSplat")]),
+    "Default": ("impact_stone", [dust([0.7, 0.68, 0.62]), hole(0.05)]),
+}
+
+
+def impact(name, clip, children):
+    return {"root": {"name": "Impact" + name, "components": [
+        {"type": "AudioSource", "fields": {"clip": clip, "spatialBlend": 1, "playOnAwake": True, "volume": 0.8}},
+        {"type": "Lifetime", "fields": {"seconds": 30}}], "children": children}}
+
+
+BLOOD_SPLAT = {"root": {"name": "BloodSplat", "components": [
+    {"type": "Decal", "fields": {"texture": TEX + "blood_splat.png", "size": [0.45, 0.45]}},
+    {"type": "Lifetime", "fields": {"seconds": 40}}]}}
+
+
+def files():
+    out = {"PlayerImpact%s.json" % n: impact(n, clip, kids) for n, (clip, kids) in SURFACES.items()}
+    out["BloodSplat.json"] = BLOOD_SPLAT
+    return {name: json.dumps(doc, indent=1) + "\n" for name, doc in out.items()}
+
+
+def main(argv):
+    check = "--check" in argv
+    stale = []
+    for name, text in files().items():
+        path = os.path.join(ROOT, name)
+        if check:
+            if not os.path.exists(path) or open(path).read() != text:
+                stale.append(name)
+        else:
+            with open(path, "w") as f:
+                f.write(text)
+    if stale:
+        print("stale impact templates (run tools/impact_templates.py): " + ", ".join(stale))
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
