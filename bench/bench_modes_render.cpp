@@ -13,6 +13,7 @@
 
 #include "app/Game.h"
 #include "app/Options.h"
+#include "bench/WindowedGame.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
@@ -23,40 +24,11 @@ namespace {
 
 constexpr int kBusiestLevel = 20;  // the sniper level with the most drawn objects
 
-Game& TheGame() {
-    static Game* game = [] {
-        Options o;
-        o.scene = "DailyMission";
-        o.frames = 1;
-        o.seed = 1;
-        o.frameTime = 1.0f / 60;
-        o.width = 1280;
-        o.height = 720;
-        o.dataDir = (std::filesystem::temp_directory_path() /
-                     ("vantage-bench-modes-render-" + std::to_string(::getpid())))
-                        .string();
-        o.prefs = {{"isTutorial", "int", "1"}, {"selected_Weapon", "int", "1"}};
-        auto* g = new Game(o);
-        if (int code = g->Run(); code != 0) {
-            std::fprintf(stderr, "bench_modes_render needs a display (exit %d)\n", code);
-            std::exit(1);
-        }
-        if (Window* w = RenderSystem::Current()->GetWindow()) w->SetVsync(false);
-        return g;
-    }();
-    return *game;
-}
+Game& TheGame() { return WindowedGame("bench_modes_render", "DailyMission", {{"isTutorial", "int", "1"}, {"selected_Weapon", "int", "1"}}); }
 
 void BM_ClearAndSwap(benchmark::State& state) {
-    Window* w = (TheGame(), RenderSystem::Current()->GetWindow());
-    for (auto _ : state) {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(0, 0, 1280, 720);
-        glClearColor(0.2f, 0.3f, 0.5f, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        w->Swap();
-    }
-    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    TheGame();
+    ClearAndSwap(state);
 }
 BENCHMARK(BM_ClearAndSwap)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 

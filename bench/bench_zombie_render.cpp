@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "app/Options.h"
+#include "bench/WindowedGame.h"
 #include "bench/ZombieBenchWave.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSystem.h"
@@ -20,39 +21,11 @@
 namespace vantage::app {
 namespace {
 
-Game& TheGame() {
-    static Game* game = [] {
-        Options o;
-        o.scene = "ZombieMode";
-        o.frames = 1;
-        o.seed = 1;
-        o.frameTime = 1.0f / 60;
-        o.width = 1280;
-        o.height = 720;
-        o.dataDir = (std::filesystem::temp_directory_path() /
-                     ("vantage-bench-zombie-render-" + std::to_string(::getpid())))
-                        .string();
-        auto* g = new Game(o);
-        if (int code = g->Run(); code != 0) {
-            std::fprintf(stderr, "bench_zombie_render needs a display (exit %d)\n", code);
-            std::exit(1);
-        }
-        if (Window* w = RenderSystem::Current()->GetWindow()) w->SetVsync(false);
-        return g;
-    }();
-    return *game;
-}
+Game& TheGame() { return WindowedGame("bench_zombie_render", "ZombieMode"); }
 
 void BM_ClearAndSwap(benchmark::State& state) {
-    Window* w = (TheGame(), RenderSystem::Current()->GetWindow());
-    for (auto _ : state) {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(0, 0, 1280, 720);
-        glClearColor(0.2f, 0.3f, 0.5f, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        w->Swap();
-    }
-    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    TheGame();
+    ClearAndSwap(state);
 }
 BENCHMARK(BM_ClearAndSwap)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
