@@ -205,7 +205,7 @@ Routine AfterZeroRealSeconds(int64_t& resumedIn) {
     resumedIn = Time::FrameCount();
 }
 Routine AfterAConditionThatHolds(int64_t& resumedIn) {
-    co_await WaitUntil([] { return true; });
+    co_await WaitUntil{[] { return true; }};
     resumedIn = Time::FrameCount();
 }
 
