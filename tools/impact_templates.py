@@ -17,10 +17,12 @@ TEX = "textures/effects/"
 
 
 def emitter(name, texture, count, life, speed, spread, colour, fade, size, end_size, gravity=-9.81, drag=0.0,
-            additive=False, stretch=0.0, ground=False, bounce=0.3, decal=None):
+            additive=False, stretch=0.0, ground=False, bounce=0.3, decal=None, screen=0.0, lift=0.03):
     fields = {"texture": TEX + texture, "maxParticles": count, "burst": count, "lifetime": life,
               "speed": speed, "spread": spread, "gravity": [0, gravity, 0], "drag": drag,
               "startColor": colour, "endColor": fade, "startSize": size, "endSize": end_size}
+    if screen:
+        fields["minScreenSize"] = screen
     if additive:
         fields["additive"] = True
     if stretch:
@@ -29,17 +31,19 @@ def emitter(name, texture, count, life, speed, spread, colour, fade, size, end_s
         fields.update({"collideWithGround": True, "bounce": bounce})
     if decal:
         fields.update({"groundDecal": decal, "maxGroundDecals": 1})
-    return {"name": name, "position": [0, 0, 0.03], "components": [{"type": "ParticleEmitter", "fields": fields}]}
+    return {"name": name, "position": [0, 0, lift], "components": [{"type": "ParticleEmitter", "fields": fields}]}
 
 
 def dust(colour):
-    return emitter("Dust", "puff.png", 5, 0.9, 1.4, 50, colour + [0.7], colour + [0.0], 0.08, 0.45,
-                   gravity=-0.6, drag=3.0)
+    # Big enough to be seen where a sniper shoots, 50 to 150 m off.
+    # Thrown off the surface from a little way out, so that the wall does not cut the puffs in half.
+    return emitter("Dust", "puff.png", 5, 1.1, 2.5, 50, colour + [0.9], colour + [0.0], 0.2, 0.9,
+                   gravity=-0.6, drag=2.5, screen=0.02, lift=0.25)
 
 
 def hole(size, colour=(1, 1, 1, 1)):
     return {"name": "Hole", "components": [{"type": "Decal", "fields": {
-        "texture": TEX + "bullet_hole.png", "size": [size, size], "color": list(colour)}}]}
+        "texture": TEX + "bullet_hole.png", "size": [size, size], "color": list(colour), "minScreenHeight": 0.01}}]}
 
 
 def pieces(name, colour, count=6, speed=2.5, stretch=0.02, size=0.035):
@@ -48,12 +52,12 @@ def pieces(name, colour, count=6, speed=2.5, stretch=0.02, size=0.035):
 
 
 SURFACES = {  # name: (clip, children)
-    "Stone": ("impact_stone", [dust([0.72, 0.7, 0.65]), pieces("Chips", [0.5, 0.48, 0.45], 4), hole(0.05)]),
+    "Stone": ("impact_stone", [dust([0.6, 0.56, 0.5]), pieces("Chips", [0.5, 0.48, 0.45], 4), hole(0.05)]),
     "Dirt": ("impact_stone", [dust([0.5, 0.4, 0.28]), pieces("Clods", [0.35, 0.27, 0.18], 5, 2.0, 0.0, 0.04),
                               hole(0.045, (0.6, 0.5, 0.4, 1))]),
     "Metal": ("impact_metal", [emitter("Sparks", "spark.png", 10, 0.35, 6.0, 60, [1.0, 0.85, 0.45, 1.0],
                                        [1.0, 0.35, 0.05, 0.0], 0.03, 0.02, additive=True, stretch=0.025,
-                                       ground=True, bounce=0.4),
+                                       ground=True, bounce=0.4, screen=0.004),
                                hole(0.035, (0.8, 0.8, 0.85, 1))]),
     "Glass": ("impact_metal", [pieces("Shards", [0.85, 0.93, 1.0], 8, 2.5, 0.015, 0.03), hole(0.06, (0.9, 0.95, 1, 0.9))]),
     "Wood": ("impact_stone", [pieces("Splinters", [0.55, 0.4, 0.22], 6, 2.2, 0.04, 0.025),
@@ -61,13 +65,13 @@ SURFACES = {  # name: (clip, children)
     "Water": ("impact_flesh", [emitter("Splash", "drop.png", 12, 0.7, 3.0, 20, [0.8, 0.9, 1.0, 0.8],
                                        [0.8, 0.9, 1.0, 0.0], 0.06, 0.1),
                                emitter("Spray", "puff.png", 3, 0.5, 0.6, 40, [0.85, 0.92, 1.0, 0.5],
-                                       [0.85, 0.92, 1.0, 0.0], 0.12, 0.4, gravity=-1.0, drag=2.0)]),
-    "Flesh": ("impact_flesh", [emitter("Mist", "puff.png", 3, 0.35, 0.8, 35, [0.5, 0.02, 0.02, 0.6],
-                                       [0.4, 0.02, 0.02, 0.0], 0.08, 0.3, gravity=-1.0, drag=3.0),
-                               emitter("Blood", "drop.png", 10, 1.6, 2.5, 40, [0.45, 0.02, 0.02, 1.0],
-                                       [0.35, 0.01, 0.01, 0.9], 0.04, 0.03, stretch=0.02, ground=True,
+                                       [0.85, 0.92, 1.0, 0.0], 0.12, 0.4, gravity=-1.0, drag=2.0, screen=0.02)]),
+    "Flesh": ("impact_flesh", [emitter("Mist", "puff.png", 4, 0.5, 1.0, 35, [0.55, 0.02, 0.02, 0.75],
+                                       [0.4, 0.02, 0.02, 0.0], 0.15, 0.6, gravity=-1.0, drag=3.0, screen=0.02, lift=0.15),
+                               emitter("Blood", "drop.png", 10, 1.6, 2.5, 40, [0.5, 0.02, 0.02, 1.0],
+                                       [0.35, 0.01, 0.01, 0.9], 0.07, 0.05, stretch=0.03, ground=True,
                                        bounce=0.0, decal="BloodSplat")]),
-    "Default": ("impact_stone", [dust([0.7, 0.68, 0.62]), hole(0.05)]),
+    "Default": ("impact_stone", [dust([0.6, 0.56, 0.5]), hole(0.05)]),
 }
 
 
@@ -78,7 +82,7 @@ def impact(name, clip, children):
 
 
 BLOOD_SPLAT = {"root": {"name": "BloodSplat", "components": [
-    {"type": "Decal", "fields": {"texture": TEX + "blood_splat.png", "size": [0.45, 0.45]}},
+    {"type": "Decal", "fields": {"texture": TEX + "blood_splat.png", "size": [0.9, 0.9], "minScreenHeight": 0.012}},
     {"type": "Lifetime", "fields": {"seconds": 40}}]}}
 
 

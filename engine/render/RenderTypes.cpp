@@ -69,6 +69,7 @@ void RegisterRenderTypes() {
         .Field("endColor", &ParticleEmitter::endColor)
         .Field("startSize", &ParticleEmitter::startSize)
         .Field("endSize", &ParticleEmitter::endSize)
+        .Field("minScreenSize", &ParticleEmitter::minScreenSize)
         .Field("additive", &ParticleEmitter::additive)
         .Field("stretch", &ParticleEmitter::stretch)
         .Field("collideWithGround", &ParticleEmitter::collideWithGround)

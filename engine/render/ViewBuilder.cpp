@@ -106,7 +106,7 @@ void ViewBuilder::CollectParticles(ParticleEmitter& e, const Quat& cameraRotatio
     for (size_t i = 0; i < pool.Count(); ++i) {
         const Particle& p = pool[i];
         items_.push_back({&quad, quad.Id(), 0, tex, true, true, true, e.additive, distance,
-                          {e.QuadMatrix(p, cameraRotation, cameraPosition), e.ColorOf(p) * tint}});
+                          {e.QuadMatrix(p, cameraRotation, cameraPosition, viewHeightPerUnit_), e.ColorOf(p) * tint}});
     }
     stats.particles += int(pool.Count());
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/FieldCodec.h"
 #include "game/tools/CharacterSkin.h"
+#include "game/tools/EffectContentChecks.h"
 #include "game/tools/SkinContentChecks.h"
 
 namespace vantage {
@@ -15,6 +16,7 @@ void RegisterToolTypes() {
         .Field("screenHeights", &CharacterSkin::screenHeights)
         .Field("size", &CharacterSkin::size);
     RegisterSkinContentChecks();
+    RegisterEffectContentChecks();
 }
 
 }  // namespace vantage

@@ -109,8 +109,13 @@ float ParticleEmitter::SizeOf(const Particle& p) const {
     return startSize + (endSize - startSize) * LifeFraction(p);
 }
 
-Mat4 ParticleEmitter::QuadMatrix(const Particle& p, const Quat& cameraRotation, const Vec3& cameraPosition) const {
-    const float size = SizeOf(p);
+Mat4 ParticleEmitter::QuadMatrix(const Particle& p, const Quat& cameraRotation, const Vec3& cameraPosition,
+                                 float viewHeightPerUnit) const {
+    float size = SizeOf(p);
+    if (minScreenSize > 0 && viewHeightPerUnit > 0) {
+        const float wanted = minScreenSize * viewHeightPerUnit * glm::length(p.position - cameraPosition);
+        size = std::clamp(wanted, size, size * 6.0f);
+    }
     const float flight = glm::length(p.velocity);
     if (stretch > 0 && flight > 1e-3f) {
         // Long along the flight, as wide as the sprite, turned round that line to face the camera.
@@ -135,7 +140,7 @@ Bounds ParticleEmitter::WorldBounds() {
     const Vec3 at = transform().Position();
     if (pool_.Count() == 0) return {at, at};
     Vec3 lo = pool_[0].position, hi = lo;
-    float reach = std::max(startSize, endSize);
+    float reach = std::max(startSize, endSize) * (minScreenSize > 0 ? 6.0f : 1.0f);
     for (size_t i = 0; i < pool_.Count(); ++i) {
         lo = glm::min(lo, pool_[i].position);
         hi = glm::max(hi, pool_[i].position);

@@ -34,6 +34,9 @@ public:
     Color endColor{1, 1, 1, 0};
     float startSize = 0.1f;
     float endSize = 0.1f;
+    // Seen from far away a particle keeps at least this share of the picture's height (up to six
+    // times its size), so that the dust of a hit 100 m off shows without the scope. 0: true size.
+    float minScreenSize = 0;
     bool additive = false;
     float stretch = 0;           // above 0: drawn along its flight, this many seconds of it long
     bool collideWithGround = false;
@@ -51,8 +54,10 @@ public:
     /// Colour and size of a particle at its age.
     Vec4 ColorOf(const Particle& p) const;
     float SizeOf(const Particle& p) const;
-    /// Where its quad is drawn for a camera at `cameraPosition` turned by `cameraRotation`.
-    Mat4 QuadMatrix(const Particle& p, const Quat& cameraRotation, const Vec3& cameraPosition) const;
+    /// Where its quad is drawn for a camera at `cameraPosition` turned by `cameraRotation`, whose
+    /// picture is `viewHeightPerUnit` world units high one unit away (2 tan(fov / 2)).
+    Mat4 QuadMatrix(const Particle& p, const Quat& cameraRotation, const Vec3& cameraPosition,
+                    float viewHeightPerUnit = 0) const;
     /// The quad mesh every particle is drawn with.
     static const Mesh& QuadMesh();
 
