@@ -7,12 +7,12 @@
 
 namespace vantage {
 
-std::vector<Vec3> TweenPath::Points() const {
+const std::vector<Vec3>& TweenPath::Points() {
     if (waypoints.empty()) return points;
-    std::vector<Vec3> out;
+    waypointPositions_.clear();
     for (const ObjectHandle& w : waypoints)
-        if (GameObject* o = w.Get()) out.push_back(o->transform().Position());
-    return out;
+        if (GameObject* o = w.Get()) waypointPositions_.push_back(o->transform().Position());
+    return waypointPositions_;
 }
 
 void TweenPath::Start() {
@@ -29,7 +29,7 @@ void TweenPath::Play() {
 
 void TweenPath::Update() {
     if (!playing_ || paused_ || finished_) return;
-    const std::vector<Vec3> pts = Points();
+    const std::vector<Vec3>& pts = Points();
     if (pts.empty()) {
         finished_ = true;
         return;

@@ -47,8 +47,11 @@ public:
     void Update() override;
 
 private:
-    std::vector<Vec3> Points() const;
+    /// The points where they are now: `points`, or the waypoints' positions gathered into a buffer
+    /// kept from frame to frame (a path's update allocates nothing).
+    const std::vector<Vec3>& Points();
 
+    std::vector<Vec3> waypointPositions_;
     bool playing_ = false, paused_ = false, finished_ = false;
     int index_ = 0;
     int direction_ = 1;

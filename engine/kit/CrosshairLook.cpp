@@ -15,6 +15,11 @@ void ShowIf(const ObjectHandle& h, bool on) {
 
 void CrosshairLook::Apply() {
     const PlayerOptions& o = OptionsStore::Current();
+    if (int(o.crosshairStyle) == appliedStyle_ && o.crosshairSize == appliedSize_ && o.crosshairColor == appliedColour_)
+        return;
+    appliedStyle_ = int(o.crosshairStyle);
+    appliedSize_ = o.crosshairSize;
+    appliedColour_ = o.crosshairColor;
     const bool cross = o.crosshairStyle != CrosshairStyle::Dot;
     const bool withDot = o.crosshairStyle != CrosshairStyle::Cross;
     for (const ObjectHandle& line : lines) ShowIf(line, cross);

@@ -1,6 +1,7 @@
 #pragma once
 // Dresses the crosshair as the player's options say: its style (the cross's lines, a dot, or
 // both), its colour (every image under it takes the colour, keeping its own opacity) and its size.
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -17,6 +18,12 @@ public:
     void OnEnable() override { Apply(); }
     void Update() override { Apply(); }
     void Apply();
+
+private:
+    // What was last applied: the options are read every frame, the widgets touched on a change.
+    int appliedStyle_ = -1;
+    float appliedSize_ = 0;
+    std::string appliedColour_;
 };
 
 }  // namespace vantage
