@@ -19,6 +19,8 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
+#include "engine/render/effects/Decal.h"
+#include "engine/render/effects/ParticleEmitter.h"
 
 namespace vantage::test {
 namespace {
@@ -286,6 +288,52 @@ TEST_F(PictureTest, FramesNotKeptMeanNoScreenshotAndSayHow) {
     EXPECT_FALSE(render->SaveScreenshot(ShotDir() / "not_kept.png", &error));
     Log::SetEchoToStderr(true);
     EXPECT_NE(error.find("KeepLastFrame"), std::string::npos) << error;
+}
+
+TEST_F(PictureTest, AShotsFlashAddsLightAndItsHoleSitsOnTheWall) {
+    // A dark hole on the red block's face and an added flash against the sky.
+    GameObject* hole = runtime.GetWorld().CreateObject("Hole");
+    hole->transform().SetPosition({0, 1, -1.0f});
+    hole->transform().SetRotation(math::LookRotation({0, 0, -1}));  // out of the face, at the camera
+    auto* decal = hole->AddComponent<Decal>();
+    decal->size = {0.6f, 0.6f};
+    decal->color = {0.02f, 0.02f, 0.02f, 0.95f};
+    decal->minScreenHeight = 0;
+    GameObject* flash = runtime.GetWorld().CreateObject("Flash");
+    flash->transform().SetPosition({3, 5, -2});
+    auto* e = flash->AddComponent<ParticleEmitter>();
+    e->burst = 1;
+    e->speed = 0;
+    e->gravity = Vec3(0);
+    e->lifetime = 100;
+    e->lifetimeJitter = 0;
+    e->startColor = e->endColor = {1, 0.8f, 0.3f, 1};
+    e->startSize = e->endSize = 0.8f;
+    e->additive = true;
+    flash->SetActive(false);
+    hole->SetActive(false);
+    runtime.Frame(1.0f / 60);
+    const Image before = Shoot("effects_before");
+    flash->SetActive(true);
+    hole->SetActive(true);
+    runtime.Frame(1.0f / 60);
+    const Image after = Shoot("effects_after");
+
+    int hx, hy, fx, fy;
+    ScreenOf({0, 1, -1.0f}, hx, hy);
+    ScreenOf({3, 5, -2}, fx, fy);
+    const Rgb wall = Average(before, hx - 3, hy - 3, hx + 3, hy + 3);
+    const Rgb marked = Average(after, hx - 3, hy - 3, hx + 3, hy + 3);
+    EXPECT_GT(wall.r, 0.3f) << "the red face is there to be marked";
+    EXPECT_LT(marked.Luma(), 0.1f) << "the hole is drawn on the face, not hidden in it";
+    const Rgb sky = Average(before, fx - 3, fy - 3, fx + 3, fy + 3);
+    const Rgb lit = Average(after, fx - 3, fy - 3, fx + 3, fy + 3);
+    EXPECT_GT(lit.Luma(), sky.Luma() + 0.15f) << "the flash brightens what is behind it";
+    // Added light never darkens a channel: the sky's blue stays while the flash adds red.
+    EXPECT_GE(lit.b + 0.02f, sky.b);
+    EXPECT_GT(lit.r, sky.r + 0.3f);
+    EXPECT_EQ(render->LastFrameStats().particles, 1);
+    EXPECT_EQ(render->LastFrameStats().decals, 1);
 }
 
 }  // namespace
