@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/kit/BodyPartHitbox.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/effects/ParticleEmitter.h"
@@ -19,10 +20,11 @@ const SurfaceImpact* ImpactFor(const std::vector<SurfaceImpact>& impacts, const 
 }
 
 std::optional<float> GroundBelow(const Vec3& point, const GameObject* hit) {
-    const Transform* body = hit ? &const_cast<GameObject*>(hit)->transform().Root() : nullptr;
+    // A floor stands still: bodies (a ragdoll's limbs, a car) and hit boxes are passed through,
+    // and so is what was hit.
     for (const RaycastHit& h : Physics::RaycastAll(point + Vec3(0, 0.05f, 0), {0, -1, 0}, 60.0f)) {
         const GameObject* o = h.gameObject.Get();
-        if (!o || (body && (&o->transform() == body || o->transform().IsChildOf(*body)))) continue;
+        if (!o || o == hit || h.rigidbody || o->GetComponentInParent<BodyPartHitbox>()) continue;
         if (h.normal.y > 0.5f) return h.point.y;
     }
     return std::nullopt;

@@ -26,11 +26,11 @@ namespace shot_effects {
 /// The effect for `tag`, else the one tagged "" (any surface), else nullptr.
 const SurfaceImpact* ImpactFor(const std::vector<SurfaceImpact>& impacts, const std::string& tag);
 /// Creates the impact effect; silences its sounds when `withSound` is false. Its particles that
-/// fall land on the first floor below the point that is not part of `hit`'s body. Returns it.
+/// fall land on the floor below the point (see GroundBelow). Returns it.
 GameObject* ShowImpact(const SurfaceImpact& impact, const Vec3& point, const Vec3& normal, bool withSound,
                        const GameObject* hit = nullptr);
-/// The height of the first upward-facing surface below `point` (within 60 units) that does not
-/// belong to the hierarchy `hit` is part of.
+/// The height of the first still, upward-facing surface below `point` (within 60 units) that is
+/// neither `hit` nor a body or a hit box.
 std::optional<float> GroundBelow(const Vec3& point, const GameObject* hit);
 /// A tracer from `from` to `to`: the template is authored one unit long along its +Z axis and is
 /// stretched to the distance.
