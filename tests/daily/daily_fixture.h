@@ -27,6 +27,7 @@
 #include "game/shared/EventHandler.h"
 #include "game/shared/LevelData.h"
 #include "game/shared/ModeRegistry.h"
+#include "tests/common/ModeFixture.h"
 
 namespace daily_test {
 
@@ -35,10 +36,7 @@ using namespace vantage;
 constexpr float kFrame = 1.0f / 64;
 constexpr int kFramesPerSecond = 64;
 
-struct DailyFixture : ::testing::Test {
-    std::filesystem::path dir;
-    Runtime runtime;
-    std::unique_ptr<Store> store;
+struct DailyFixture : vantage::testing::ModeFixture {
     std::vector<std::string> adRequests;
 
     DailyMissionManager* daily = nullptr;
@@ -46,43 +44,14 @@ struct DailyFixture : ::testing::Test {
     GameObject* playerRoot = nullptr;
     GameObject* hud = nullptr;
 
-    DailyFixture() {
-        EventHandler::ClearAllForTests();
-        ModeRegistry::ClearForTests();
-        Random::Seed(5);
-        Log::Clear();
-        Log::SetEchoToStderr(false);
-        dir = std::filesystem::temp_directory_path() /
-              ("vantage-daily-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir / "assets");
-        std::filesystem::create_directories(dir / "data");
-        Assets::SetRoot(dir / "assets");
-        DataFolder::Set(dir / "data");
-        store = std::make_unique<Store>(dir / "data" / "settings.db");
+    DailyFixture() : ModeFixture("daily", 5) {
         mission_ads::SetRequestListener([this](const std::string& r) { adRequests.push_back(r); });
     }
 
     ~DailyFixture() override {
         world().Clear();
         mission_ads::SetRequestListener({});
-        ModeRegistry::ClearForTests();
-        EventHandler::ClearAllForTests();
-        store.reset();
-        Time::SetTimeScale(1);
-        Log::SetEchoToStderr(true);
-        std::filesystem::remove_all(dir);
     }
-
-    World& world() { return runtime.GetWorld(); }
-
-    GameObject* Object(const std::string& name, Transform* parent = nullptr, bool active = true) {
-        GameObject* o = world().CreateObject(name, parent);
-        o->SetActive(active);
-        return o;
-    }
-    Ref<Text> Label(const std::string& name, Transform* parent) { return Object(name, parent)->AddComponent<Text>(); }
 
     /// A daily mission of `layouts` layouts; layout i needs i + 2 kills and starts with weapon
     /// i + 1. Built in one batch so that its references are set before it wakes.

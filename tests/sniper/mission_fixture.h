@@ -27,6 +27,7 @@
 #include "game/shared/LevelData.h"
 #include "game/ads/MissionAds.h"
 #include "game/shared/ModeRegistry.h"
+#include "tests/common/ModeFixture.h"
 
 namespace mission_test {
 
@@ -35,61 +36,21 @@ using namespace vantage;
 constexpr float kFrame = 1.0f / 64;
 constexpr int kFramesPerSecond = 64;
 
-struct MissionFixture : ::testing::Test {
-    std::filesystem::path dir;
-    Runtime runtime;
-    std::unique_ptr<Store> store;
+struct MissionFixture : vantage::testing::ModeFixture {
     std::vector<std::string> adRequests;
 
     GameManager* mission = nullptr;
     FirstPersonPlayer* player = nullptr;
     GameObject* playerRoot = nullptr;
 
-    MissionFixture() {
-        EventHandler::ClearAllForTests();
-        KitHooks::Reset();
-        ModeRegistry::ClearForTests();
-        Random::Seed(11);
-        Log::Clear();
-        Log::SetEchoToStderr(false);
-        dir = std::filesystem::temp_directory_path() /
-              ("vantage-mission-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir / "assets" / "templates");
-        std::filesystem::create_directories(dir / "data");
-        Assets::SetRoot(dir / "assets");
-        DataFolder::Set(dir / "data");
-        Templates::ClearCache();
-        store = std::make_unique<Store>(dir / "data" / "settings.db");
+    MissionFixture() : ModeFixture("mission", 11) {
         mission_ads::SetRequestListener([this](const std::string& r) { adRequests.push_back(r); });
     }
 
     ~MissionFixture() override {
         world().Clear();
         mission_ads::SetRequestListener({});
-        KitHooks::Reset();
-        ModeRegistry::ClearForTests();
-        EventHandler::ClearAllForTests();
-        Templates::ClearCache();
-        store.reset();
-        Log::SetEchoToStderr(true);
-        std::filesystem::remove_all(dir);
     }
-
-    World& world() { return runtime.GetWorld(); }
-
-    void WriteAsset(const std::string& relative, const std::string& text) {
-        std::filesystem::create_directories((dir / "assets" / relative).parent_path());
-        std::ofstream(dir / "assets" / relative) << text;
-    }
-
-    GameObject* Object(const std::string& name, Transform* parent = nullptr, bool active = true) {
-        GameObject* o = world().CreateObject(name, parent);
-        o->SetActive(active);
-        return o;
-    }
-    Ref<Text> Label(const std::string& name, Transform* parent) { return Object(name, parent)->AddComponent<Text>(); }
 
     /// A mission of `levels` levels (each needing `enemyCount` kills) and `seconds` on the
     /// clock; built in one batch so that its references are set before it wakes.

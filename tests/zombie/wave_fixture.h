@@ -25,6 +25,7 @@
 #include "game/shared/CustomPrefs.h"
 #include "game/shared/EventHandler.h"
 #include "game/shared/ModeRegistry.h"
+#include "tests/common/ModeFixture.h"
 #include "game/zombie/Zombie_Behavior.h"
 #include "game/zombie/ZombieManager.h"
 #include "game/zombie/ZombieTypes.h"
@@ -36,65 +37,20 @@ using namespace vantage;
 constexpr float kFrame = 1.0f / 64;
 constexpr int kFramesPerSecond = 64;
 
-struct WaveFixture : ::testing::Test {
-    std::filesystem::path dir;
-    Runtime runtime;
-    std::unique_ptr<Store> store;
+struct WaveFixture : vantage::testing::ModeFixture {
     ZombieManager* wave = nullptr;
     FirstPersonPlayer* player = nullptr;
     std::vector<GameObject*> points;
 
-    WaveFixture() {
-        EventHandler::ClearAllForTests();
-        KitHooks::Reset();
-        ModeRegistry::ClearForTests();
-        Random::Seed(5);
-        Log::Clear();
-        Log::SetEchoToStderr(false);
+    WaveFixture() : ModeFixture("wave", 5) {
         RegisterSceneTypes();
         RegisterZombieTypes();
-        dir = std::filesystem::temp_directory_path() /
-              ("vantage-wave-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir / "assets" / "templates");
-        std::filesystem::create_directories(dir / "data");
-        Assets::SetRoot(dir / "assets");
-        DataFolder::Set(dir / "data");
-        Templates::ClearCache();
-        store = std::make_unique<Store>(dir / "data" / "settings.db");
         // Long flickers: a zombie of these tests stays where it spawned.
         WriteAsset("templates/TestZombie.json", R"({"root": {"name": "TestZombie", "components": [
             {"type": "Zombie_Behavior", "fields": {"health": 100}},
             {"type": "FlickerFade", "fields": {"isZombie": true, "pauzeBeforeStart": 1000, "GFX": ["Body"]}}],
           "children": [{"name": "Body"}]}})");
     }
-
-    ~WaveFixture() override {
-        world().Clear();
-        KitHooks::Reset();
-        ModeRegistry::ClearForTests();
-        EventHandler::ClearAllForTests();
-        Templates::ClearCache();
-        store.reset();
-        Time::SetTimeScale(1);
-        Log::SetEchoToStderr(true);
-        std::filesystem::remove_all(dir);
-    }
-
-    World& world() { return runtime.GetWorld(); }
-
-    void WriteAsset(const std::string& relative, const std::string& text) {
-        std::filesystem::create_directories((dir / "assets" / relative).parent_path());
-        std::ofstream(dir / "assets" / relative) << text;
-    }
-
-    GameObject* Object(const std::string& name, Transform* parent = nullptr, bool active = true) {
-        GameObject* o = world().CreateObject(name, parent);
-        o->SetActive(active);
-        return o;
-    }
-    Ref<Text> Label(const std::string& name, Transform* parent) { return Object(name, parent)->AddComponent<Text>(); }
 
     /// The wave with `spawnPoints` points on a circle of radius 20 around the player; built in one
     /// batch so that its references are set before it wakes.
