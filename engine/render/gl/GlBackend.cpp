@@ -43,6 +43,7 @@ bool GlBackend::Init(std::string& error) {
     }
     warmUp_ = SurfaceVariantsInUse();
     glGenBuffers(1, &instanceBuffer_);
+    baseInstance_ = GLEW_VERSION_4_2 || GLEW_ARB_base_instance;
     glGenVertexArrays(1, &emptyVao_);
     skyDome_ = primitives::Sphere(32, 24);
     DrawableSize(width_, height_);
@@ -175,10 +176,21 @@ void GlBackend::DrawList(const vantage::DrawList& list, const ViewData& view, bo
             if (b.twoSided) glDisable(GL_CULL_FACE); else glEnable(GL_CULL_FACE);
         }
         glBindVertexArray(gpu.vao);
-        PointInstances(b.firstInstance);
-        glDrawElementsInstanced(GL_TRIANGLES, GLsizei(range.indexCount), GL_UNSIGNED_INT,
-                                reinterpret_cast<void*>(size_t(range.firstIndex) * sizeof(uint32_t)),
-                                GLsizei(b.instanceCount));
+        const void* firstIndex = reinterpret_cast<void*>(size_t(range.firstIndex) * sizeof(uint32_t));
+        if (baseInstance_) {
+            // The VAO points at the start of the instance buffer once; each batch names its first
+            // instance in the draw instead of pointing five attributes again.
+            if (!gpu.instanceAttribs) {
+                PointInstances(0);
+                gpu.instanceAttribs = true;
+            }
+            glDrawElementsInstancedBaseInstance(GL_TRIANGLES, GLsizei(range.indexCount), GL_UNSIGNED_INT, firstIndex,
+                                                GLsizei(b.instanceCount), GLuint(b.firstInstance));
+        } else {
+            PointInstances(b.firstInstance);
+            glDrawElementsInstanced(GL_TRIANGLES, GLsizei(range.indexCount), GL_UNSIGNED_INT, firstIndex,
+                                    GLsizei(b.instanceCount));
+        }
     }
     if (wantTransparent && !depthOnly) {
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

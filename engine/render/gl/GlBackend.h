@@ -63,6 +63,7 @@ private:
     ShadowMap shadow_;       // what the surfaces sample: the still layer, then the moving casters
     ShadowMap stillShadow_;  // the still casters alone
     GLuint instanceBuffer_ = 0;
+    bool baseInstance_ = false;  // the driver draws from a first instance (GL 4.2 or its extension)
     QualityLevel quality_;
     int width_ = 1, height_ = 1;
     int sceneWidth_ = 1, sceneHeight_ = 1;

@@ -33,6 +33,7 @@ void MeshCache::Upload(const Mesh& mesh, GpuMesh& gpu) {
         glGenBuffers(1, &gpu.indexBuffer);
     }
     gpu.revision = mesh.Revision();
+    gpu.instanceAttribs = false;
     gpu.owner = mesh.weak_from_this();
     gpu.skinned = mesh.IsSkinned();
 

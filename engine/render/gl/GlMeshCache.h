@@ -24,6 +24,8 @@ struct GpuMesh {
     std::vector<Range> subMeshes;
     bool skinned = false;
     uint64_t revision = 0;
+    /// The instance buffer's attributes are set in the VAO, once (drawing by base instance).
+    bool instanceAttribs = false;
     std::weak_ptr<const Mesh> owner;
     int64_t lastUsedFrame = 0;
 };
