@@ -3,6 +3,7 @@
 // the scene into ViewData (the same on every backend); a backend turns that into pictures. The
 // GL backend draws through OpenGL 3.3 into a window; the null backend draws nothing and keeps
 // the size, so headless runs cull and see exactly as a windowed run does.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -73,6 +74,15 @@ struct SunLight {
     bool softShadows = false;
 };
 
+/// The most point lights one view lights its surfaces with (the nearest ones).
+inline constexpr int kMaxPointLights = 4;
+
+struct PointLightData {
+    Vec3 position{0};
+    float range = 1;   // world units; no light beyond
+    Vec3 color{0};     // colour × intensity at the light
+};
+
 /// Everything one camera draws.
 struct ViewData {
     Mat4 view{1};
@@ -83,6 +93,8 @@ struct ViewData {
     Color background;
     Environment environment;
     SunLight sun;
+    std::array<PointLightData, kMaxPointLights> pointLights{};
+    int pointLightCount = 0;  // 0: surfaces are lit by the sun alone
     DrawList scene;    // culled against the camera
     // The shadow casters in the sun's shadow volume (empty without shadows): those that moved in
     // the last frames, drawn each time, and the still ones, whose shadow the backend may keep.
@@ -99,6 +111,7 @@ struct FrameStats {
     int culled = 0;
     int particles = 0;  // drawn, in every view
     int decals = 0;
+    int pointLights = 0;  // lighting the views, in every view
 };
 
 class RenderBackend {

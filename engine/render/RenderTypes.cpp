@@ -3,6 +3,7 @@
 #include "engine/core/FieldCodec.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/PointLight.h"
 #include "engine/render/LodGroup.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
@@ -89,6 +90,11 @@ void RegisterRenderTypes() {
         .Field("levels", &LodGroup::levels)
         .Field("screenHeights", &LodGroup::screenHeights)
         .Field("size", &LodGroup::size);
+    r.Add<PointLight>("PointLight")
+        .Field("color", &PointLight::color)
+        .Field("intensity", &PointLight::intensity)
+        .Field("range", &PointLight::range)
+        .Field("fadeSeconds", &PointLight::fadeSeconds);
     r.Add<Light>("Light").Field("color", &Light::color).Field("intensity", &Light::intensity).Field("shadows", &Light::shadows);
     r.Add<RenderSettings>("RenderSettings")
         .Field("ambientColor", &RenderSettings::ambientColor)

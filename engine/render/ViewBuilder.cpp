@@ -11,6 +11,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/LodGroup.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/PointLight.h"
 #include "engine/render/ShadowFit.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -146,6 +147,32 @@ void ViewBuilder::MakeBatches(std::vector<Item>& items, DrawList& out) {
     std::copy(sorted_.begin(), sorted_.end(), out.batches.begin() + long(firstBatch));
 }
 
+void ViewBuilder::CollectPointLights(World& world, const Frustum& frustum, const Vec3& cameraPosition,
+                                     ViewData& out) {
+    // The nearest lights whose reach the camera sees, kept in order in the view's fixed slots.
+    std::array<float, kMaxPointLights> distances{};
+    out.pointLightCount = 0;
+    for (PointLight* l : PointLight::All()) {
+        if (l->IsDestroying() || &l->gameObject().GetWorld() != &world || l->range <= 0) continue;
+        const float intensity = l->CurrentIntensity();
+        if (intensity <= 0) continue;
+        const Vec3 at = l->transform().Position();
+        if (!frustum.Intersects({at - Vec3(l->range), at + Vec3(l->range)})) continue;
+        const float d = glm::length(at - cameraPosition);
+        int slot = out.pointLightCount;
+        while (slot > 0 && distances[size_t(slot - 1)] > d) --slot;
+        if (slot >= kMaxPointLights) continue;
+        const int last = std::min(out.pointLightCount, kMaxPointLights - 1);
+        for (int k = last; k > slot; --k) {
+            out.pointLights[size_t(k)] = out.pointLights[size_t(k - 1)];
+            distances[size_t(k)] = distances[size_t(k - 1)];
+        }
+        out.pointLights[size_t(slot)] = {at, l->range, Vec3(l->color.r, l->color.g, l->color.b) * intensity};
+        distances[size_t(slot)] = d;
+        out.pointLightCount = std::min(out.pointLightCount + 1, kMaxPointLights);
+    }
+}
+
 void ViewBuilder::Build(Camera& camera, World& world, const QualityLevel& quality, float aspect, ViewData& out,
                         FrameStats& stats) {
     out.scene.Clear();
@@ -185,6 +212,8 @@ void ViewBuilder::Build(Camera& camera, World& world, const QualityLevel& qualit
     }
 
     const Frustum frustum = Frustum::FromViewProjection(out.viewProjection);
+    CollectPointLights(world, frustum, camPos, out);
+    stats.pointLights += out.pointLightCount;
     const Frustum shadowFrustum = Frustum::FromViewProjection(out.sun.lightViewProjection);
     for (LodGroup* g : LodGroup::All())
         if (&g->gameObject().GetWorld() == &world) g->ChooseFor(camera);

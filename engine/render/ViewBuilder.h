@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/Frustum.h"
 #include "engine/render/RenderBackend.h"
 
 namespace vantage {
@@ -39,6 +40,7 @@ private:
     void Collect(Renderer& r, const Quat& cameraRotation, const Vec3& cameraPosition, bool forShadows,
                  std::vector<Item>& items, DrawList& skinnedOut);
     void CollectParticles(ParticleEmitter& e, const Quat& cameraRotation, const Vec3& cameraPosition, FrameStats& stats);
+    void CollectPointLights(World& world, const Frustum& frustum, const Vec3& cameraPosition, ViewData& out);
     void MakeBatches(std::vector<Item>& items, DrawList& out);
     bool MeshUsable(const Mesh& mesh);
 

@@ -15,6 +15,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshPrimitives.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/PointLight.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
@@ -334,6 +335,39 @@ TEST_F(PictureTest, AShotsFlashAddsLightAndItsHoleSitsOnTheWall) {
     EXPECT_GT(lit.r, sky.r + 0.3f);
     EXPECT_EQ(render->LastFrameStats().particles, 1);
     EXPECT_EQ(render->LastFrameStats().decals, 1);
+}
+
+TEST_F(PictureTest, AFlashsPointLightLightsTheGroundNearItAndNothingFarThenGoesOut) {
+    // A warm flash just above the grass left of the red block, as a muzzle lights the street.
+    GameObject* o = runtime.GetWorld().CreateObject("Flash");
+    o->transform().SetPosition({-2, 0.5f, -4});
+    auto* flash = o->AddComponent<PointLight>();
+    flash->range = 3;
+    flash->intensity = 2.5f;
+    flash->fadeSeconds = 0.05f;
+    int nx, ny, fx, fy;
+    ScreenOf({-2, 0, -4}, nx, ny);
+    ScreenOf({4, 0, -4}, fx, fy);  // out of its reach
+    for (int level : {0, 1}) {
+        SCOPED_TRACE("quality " + std::to_string(level));
+        QualitySettings::SetQualityLevel(level);
+        o->SetActive(false);
+        const Image before = Shoot("point_light_before" + std::to_string(level));
+        o->SetActive(true);
+        const Image lit = Shoot("point_light_on" + std::to_string(level));
+        EXPECT_EQ(render->LastFrameStats().pointLights, 1);
+        const Rgb near0 = Average(before, nx - 3, ny - 3, nx + 4, ny + 4);
+        const Rgb near1 = Average(lit, nx - 3, ny - 3, nx + 4, ny + 4);
+        EXPECT_GT(near1.r, near0.r + 0.2f) << "the grass under the flash turns warm";
+        EXPECT_GT(near1.Luma(), near0.Luma() + 0.1f);
+        const Rgb far0 = Average(before, fx - 3, fy - 3, fx + 4, fy + 4);
+        const Rgb far1 = Average(lit, fx - 3, fy - 3, fx + 4, fy + 4);
+        EXPECT_NEAR(far1.Luma(), far0.Luma(), 0.01f) << "nothing beyond its range";
+        for (int i = 0; i < 4; ++i) runtime.Frame(1.0f / 60);
+        const Image after = Shoot("point_light_out" + std::to_string(level));
+        EXPECT_EQ(render->LastFrameStats().pointLights, 0);
+        EXPECT_NEAR(Average(after, nx - 3, ny - 3, nx + 4, ny + 4).Luma(), near0.Luma(), 0.01f) << "gone out";
+    }
 }
 
 }  // namespace

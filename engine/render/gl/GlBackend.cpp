@@ -137,13 +137,27 @@ void GlBackend::SetSurfaceUniforms(Program& p, const ViewData& view, bool depthO
     const float rowLength = glm::length(Vec3(l[0][0], l[1][0], l[2][0]));
     const float texelWorld = rowLength > 0 ? 2.0f / (rowLength * float(mapSize)) : 0.0f;
     glUniform1f(p.Uniform("uShadowNormalOffset"), 1.5f * texelWorld);
+    if (view.pointLightCount > 0) {
+        Vec4 lights[kMaxPointLights];
+        Vec3 colors[kMaxPointLights];
+        for (int i = 0; i < view.pointLightCount; ++i) {
+            const PointLightData& l = view.pointLights[size_t(i)];
+            lights[i] = Vec4(l.position, l.range);
+            colors[i] = l.color;
+        }
+        glUniform1i(p.Uniform("uPointLightCount"), view.pointLightCount);
+        glUniform4fv(p.Uniform("uPointLights"), view.pointLightCount, &lights[0][0]);
+        glUniform3fv(p.Uniform("uPointColors"), view.pointLightCount, &colors[0][0]);
+    }
 }
 
 void GlBackend::DrawList(const vantage::DrawList& list, const ViewData& view, bool depthOnly, int pass) {
     const bool wantTransparent = pass == 1;
-    uint32_t shadowFlags = 0;
+    uint32_t litFlags = 0;
     if (!depthOnly && view.sun.shadows && shadow_.Size() > 0)
-        shadowFlags = uint32_t(kShadows) | (view.sun.softShadows ? uint32_t(kSoftShadows) : 0u);
+        litFlags = uint32_t(kShadows) | (view.sun.softShadows ? uint32_t(kSoftShadows) : 0u);
+    // Lit surfaces take the point-light variant only while a light shines: none costs nothing.
+    if (!depthOnly && view.pointLightCount > 0) litFlags |= uint32_t(kPointLights);
     Program* current = nullptr;
     uint32_t currentFlags = ~0u;
     auto use = [&](uint32_t flags) -> Program* {
@@ -164,7 +178,7 @@ void GlBackend::DrawList(const vantage::DrawList& list, const ViewData& view, bo
     for (const DrawBatch& b : list.batches) {
         if (b.transparent != wantTransparent) continue;
         const uint32_t textured = b.texture != Texture::White().get() ? uint32_t(kTextured) : 0u;
-        const uint32_t flags = depthOnly ? uint32_t(kDepthOnly) : (b.unlit ? uint32_t(kUnlit) : shadowFlags) | textured;
+        const uint32_t flags = depthOnly ? uint32_t(kDepthOnly) : (b.unlit ? uint32_t(kUnlit) : litFlags) | textured;
         Program* p = use(flags);
         if (!p) continue;
         GpuMesh& gpu = meshes_.Get(*b.mesh, frame_);
@@ -202,7 +216,7 @@ void GlBackend::DrawList(const vantage::DrawList& list, const ViewData& view, bo
     for (const SkinnedDraw& s : list.skinned) {
         if (s.transparent != wantTransparent) continue;
         const uint32_t textured = s.texture != Texture::White().get() ? uint32_t(kTextured) : 0u;
-        Program* p = use(uint32_t(kSkinned) | (depthOnly ? uint32_t(kDepthOnly) : shadowFlags | textured));
+        Program* p = use(uint32_t(kSkinned) | (depthOnly ? uint32_t(kDepthOnly) : litFlags | textured));
         if (!p) continue;
         GpuMesh& gpu = meshes_.Get(*s.mesh, frame_);
         if (size_t(s.subMesh) >= gpu.subMeshes.size()) continue;

@@ -1,5 +1,7 @@
 #include "engine/render/gl/GlShaders.h"
 
+#include "engine/render/RenderBackend.h"
+
 namespace vantage::gl {
 
 std::vector<uint32_t> SurfaceVariantsInUse() {
@@ -8,7 +10,8 @@ std::vector<uint32_t> SurfaceVariantsInUse() {
         out.push_back(skinned | kDepthOnly);
         for (uint32_t textured : {0u, uint32_t(kTextured)}) {
             for (uint32_t shadows : {0u, uint32_t(kShadows), uint32_t(kShadows | kSoftShadows)})
-                out.push_back(skinned | shadows | textured);
+                for (uint32_t points : {uint32_t(kPointLights), 0u})  // the plain ones compile first
+                    out.push_back(skinned | shadows | textured | points);
             if (!skinned) out.push_back(kUnlit | textured);  // skinned people are always lit
         }
     }
@@ -25,13 +28,16 @@ std::string Header(uint32_t flags) {
     if (flags & kShadows) h += "#define SHADOWS\n";
     if (flags & kSoftShadows) h += "#define SOFT_SHADOWS\n";
     if (flags & kTextured) h += "#define TEXTURED\n";
+    if ((flags & kPointLights) && !(flags & (kUnlit | kDepthOnly)))
+        h += "#define POINT_LIGHTS\n#define MAX_POINT_LIGHTS " + std::to_string(kMaxPointLights) + "\n";
     return h;
 }
 
 // Lighting is worked out per vertex (the sun is directional and most surfaces are flat, so faces
 // look the same) and folded with fog into two colours: the fragment only adds the sunlit part
 // where the shadow map says the sun reaches. Per pixel: rgb = T × (lit + sun × shadow) + fog,
-// where T is the texture (or 1).
+// where T is the texture (or 1). Point lights (a muzzle flash) are small and near, so they are
+// worked out per pixel, and only in the variant drawn while one shines.
 const char* kSurfaceVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -68,6 +74,11 @@ out vec3 vShadowPosition;
 #endif
 #ifdef TEXTURED
 out vec2 vUv;
+#endif
+#ifdef POINT_LIGHTS
+out vec3 vWorld;
+out vec3 vNormal;
+out vec3 vBase;  // colour × fog: what the point lights' light is multiplied by
 #endif
 
 void main() {
@@ -112,6 +123,11 @@ void main() {
 #else
     vLit.rgb += uFogColor * (1.0 - fog);
 #endif
+#ifdef POINT_LIGHTS
+    vWorld = world.xyz;
+    vNormal = n;
+    vBase = color.rgb * fog;
+#endif
 #endif
 #ifdef TEXTURED
     vUv = aUv;
@@ -139,9 +155,31 @@ uniform float uShadowTexel;
 in vec2 vUv;
 uniform sampler2D uTexture;
 #endif
+#ifdef POINT_LIGHTS
+in vec3 vWorld;
+in vec3 vNormal;
+in vec3 vBase;
+uniform int uPointLightCount;
+uniform vec4 uPointLights[MAX_POINT_LIGHTS];   // xyz: position; w: range
+uniform vec3 uPointColors[MAX_POINT_LIGHTS];
+#endif
 
 void main() {
     vec3 rgb = vLit.rgb;
+#ifdef POINT_LIGHTS
+    {
+        vec3 n = normalize(vNormal);
+        vec3 sum = vec3(0.0);
+        for (int i = 0; i < uPointLightCount; ++i) {
+            vec3 l = uPointLights[i].xyz - vWorld;
+            float d = length(l);
+            float x = min(d / uPointLights[i].w, 1.0);
+            float f = 1.0 - x * x;
+            sum += uPointColors[i] * (f * f * max(dot(n, l / max(d, 1e-4)), 0.0));
+        }
+        rgb += vBase * sum;
+    }
+#endif
 #ifdef SHADOWS
     // Beyond the map the border (depth 1) and the clamped reference leave the sun on.
     vec3 p = vec3(vShadowPosition.xy, min(vShadowPosition.z - 0.0006, 1.0));

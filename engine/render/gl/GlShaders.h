@@ -16,10 +16,12 @@ enum VariantFlags : uint32_t {
     kShadows = 8,
     kSoftShadows = 16,
     kTextured = 32,
+    kPointLights = 64,  // lit surfaces while a point light shines in the view
 };
 
 /// Every combination of flags the drawing asks for: static and skinned surfaces, lit with each
-/// shadow mode or unlit, textured or not, and their depth-only passes.
+/// shadow mode (with and without point lights) or unlit, textured or not, and their depth-only
+/// passes.
 std::vector<uint32_t> SurfaceVariantsInUse();
 
 std::string SurfaceVertexSource(uint32_t flags);

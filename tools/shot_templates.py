@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
-"""Writes the player's impact templates, one per surface tag (assets/templates/PlayerImpact*.json),
-and the blood splat a falling drop of blood leaves on the ground. Each impact is placed at the
-hit point with its +Z axis out of the surface: its sound, its particles (dust on stone and dirt,
-sparks on metal, shards on glass, splinters on wood, a splash on water, a spray of blood on flesh)
-and, where a bullet leaves one, a hole.
+"""Writes the templates of what the player's shot shows (assets/templates/): the muzzle's flash,
+light and smoke that every weapon model carries (PlayerMuzzle.json); the impacts, one per surface
+tag (PlayerImpact*.json); and the blood splat a falling drop of blood leaves on the ground. Each
+impact is placed at the hit point with its +Z axis out of the surface: its sound, its particles
+(dust on stone and dirt, sparks on metal, shards on glass, splinters on wood, a splash on water, a
+spray of blood on flesh) and, where a bullet leaves one, a hole.
 
-    python3 tools/impact_templates.py           # writes them
-    python3 tools/impact_templates.py --check   # exit 1 when a committed file differs
+    python3 tools/shot_templates.py           # writes them
+    python3 tools/shot_templates.py --check   # exit 1 when a committed file differs
 """
 import json
 import os
@@ -75,6 +76,26 @@ SURFACES = {  # name: (clip, children)
 }
 
 
+def muzzle():
+    """The star of the flash with the short warm light it throws on the street, and the smoke that
+    drifts up after the shot. The weapon shows the flash for a moment; the smoke plays at the shot."""
+    flash = {"name": "MuzzleFlash", "active": False, "components": [
+        {"type": "ParticleEmitter", "fields": {
+            "texture": TEX + "flash_star.png", "maxParticles": 2, "burst": 2, "lifetime": 0.06,
+            "lifetimeJitter": 0.2, "speed": 0, "spread": 0, "gravity": [0, 0, 0],
+            "startColor": [1.0, 0.92, 0.7, 1.0], "endColor": [1.0, 0.6, 0.25, 0.0],
+            "startSize": 0.1, "endSize": 0.14, "additive": True}},
+        {"type": "PointLight", "fields": {"color": [1.0, 0.72, 0.4, 1.0], "intensity": 4.0, "range": 9,
+                                          "fadeSeconds": 0.06}}]}
+    smoke = {"name": "MuzzleSmoke", "components": [
+        {"type": "ParticleEmitter", "fields": {
+            "texture": TEX + "puff.png", "playOnEnable": False, "maxParticles": 6, "burst": 4,
+            "lifetime": 1.1, "speed": 0.5, "spread": 30, "gravity": [0, 0.35, 0], "drag": 2.0,
+            "startColor": [0.78, 0.77, 0.75, 0.3], "endColor": [0.78, 0.77, 0.75, 0.0],
+            "startSize": 0.04, "endSize": 0.28}}]}
+    return {"root": {"name": "Muzzle", "children": [flash, smoke]}}
+
+
 def impact(name, clip, children):
     return {"root": {"name": "Impact" + name, "components": [
         {"type": "AudioSource", "fields": {"clip": clip, "spatialBlend": 1, "playOnAwake": True, "volume": 0.8}},
@@ -89,6 +110,7 @@ BLOOD_SPLAT = {"root": {"name": "BloodSplat", "components": [
 def files():
     out = {"PlayerImpact%s.json" % n: impact(n, clip, kids) for n, (clip, kids) in SURFACES.items()}
     out["BloodSplat.json"] = BLOOD_SPLAT
+    out["PlayerMuzzle.json"] = muzzle()
     return {name: json.dumps(doc, indent=1) + "\n" for name, doc in out.items()}
 
 
@@ -104,7 +126,7 @@ def main(argv):
             with open(path, "w") as f:
                 f.write(text)
     if stale:
-        print("stale impact templates (run tools/impact_templates.py): " + ", ".join(stale))
+        print("stale shot templates (run tools/shot_templates.py): " + ", ".join(stale))
         return 1
     return 0
 
