@@ -1,5 +1,7 @@
 #include "engine/audio/ClipLibrary.h"
 
+#include <set>
+
 #include "engine/audio/ClipSynth.h"
 #include "engine/audio/WavFile.h"
 #include "engine/scene/Assets.h"
@@ -12,15 +14,18 @@ ClipLibrary& ClipLibrary::Get() {
 }
 
 ClipLibrary::ClipLibrary() {
-    for (const BuiltInClip& b : BuiltInClips()) named_[b.name] = std::make_shared<const AudioClip>(b.make());
+    for (const BuiltInClip& b : BuiltInClips()) recipes_[b.name] = &b;
 }
 
 ClipPtr ClipLibrary::Find(const std::string& name) const {
-    auto it = named_.find(name);
-    return it == named_.end() ? nullptr : it->second;
+    if (auto it = named_.find(name); it != named_.end()) return it->second;
+    auto recipe = recipes_.find(name);
+    if (recipe == recipes_.end()) return nullptr;
+    return named_[name] = std::make_shared<const AudioClip>(recipe->second->make());
 }
 
 void ClipLibrary::Add(const std::string& name, AudioClip clip) {
+    recipes_.erase(name);
     clip.name = name;
     named_[name] = std::make_shared<const AudioClip>(std::move(clip));
 }
@@ -56,9 +61,10 @@ ClipPtr ClipLibrary::Resolve(const std::string& nameOrPath, std::string& error) 
 }
 
 std::vector<std::string> ClipLibrary::Names() const {
-    std::vector<std::string> names;
-    for (const auto& [name, clip] : named_) names.push_back(name);
-    return names;
+    std::set<std::string> names;
+    for (const auto& [name, clip] : named_) names.insert(name);
+    for (const auto& [name, recipe] : recipes_) names.insert(name);
+    return {names.begin(), names.end()};
 }
 
 }  // namespace vantage

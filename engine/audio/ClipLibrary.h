@@ -1,20 +1,21 @@
 #pragma once
-// Every clip the game can play, by name: the built-in synthesised clips (made on first use)
-// and WAV files under assets/, decoded once and kept. Main thread only.
+// Every clip the game can play, by name: the built-in synthesised clips, each made the first time
+// it is asked for (a scene's clips when the scene loads), and WAV files under assets/, decoded
+// once and kept. Main thread only.
 #include <map>
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/ClipSynth.h"
 
 namespace vantage {
 
 class ClipLibrary {
 public:
-    /// The library, with the built-in clips synthesised the first time it is asked for.
     static ClipLibrary& Get();
 
-    /// A clip added or built in under this name, or nullptr.
+    /// A clip added or built in under this name (synthesised now if it was not yet), or nullptr.
     ClipPtr Find(const std::string& name) const;
     /// Adds or replaces a named clip.
     void Add(const std::string& name, AudioClip clip);
@@ -27,7 +28,8 @@ public:
 
 private:
     ClipLibrary();
-    std::map<std::string, ClipPtr> named_;
+    std::map<std::string, const BuiltInClip*> recipes_;  // built-in clips not made yet
+    mutable std::map<std::string, ClipPtr> named_;
     std::map<std::string, ClipPtr> assets_;
 };
 

@@ -1,5 +1,5 @@
 #pragma once
-// The game's built-in sounds, synthesised at start so the game is never silent even without
+// The game's built-in sounds, synthesised when first needed so the game is never silent without
 // sound files. Every recipe is deterministic (fixed noise seeds).
 #include <span>
 
