@@ -20,6 +20,7 @@
 #include "engine/render/Window.h"
 #include "engine/services/Platform.h"
 #include "engine/services/Task.h"
+#include "engine/ui/UiFontAtlas.h"
 #include "engine/ui/UiOverlay.h"
 #include "engine/ui/UiSystem.h"
 
@@ -55,6 +56,8 @@ public:
         anim_ = Add(std::make_unique<AnimationSystem>());
         input_ = Add(std::make_unique<InputSystem>());
 
+        // The fonts bake while the window and its context are made.
+        if (!headless_) UiFontAtlas::BakeInBackground();
         // The flags win over the player's options; neither: the window fits the display.
         const PlayerOptions& player = OptionsStore::Current();
         WindowOptions window;

@@ -11,7 +11,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
-#include "engine/ui/UiFonts.h"
+#include "engine/ui/UiFontAtlas.h"
 
 namespace vantage {
 
@@ -83,17 +83,12 @@ std::vector<std::string> CheckLayout(const std::vector<UiNode>& nodes, float wid
     return out;
 }
 
-struct FontMeasure::Fonts {
-    ImFontAtlas atlas;
-    UiFonts faces;
-};
-
-FontMeasure::FontMeasure() : fonts_(std::make_unique<Fonts>()) { fonts_->faces.Load(fonts_->atlas); }
+FontMeasure::FontMeasure() : fonts_(std::make_unique<UiFontAtlas>()) {}
 
 FontMeasure::~FontMeasure() = default;
 
 float FontMeasure::operator()(std::string_view text, bool bold, float pixels) const {
-    const ImFont* font = fonts_->faces.Pick(bold, pixels);
+    const ImFont* font = fonts_->Fonts().Pick(bold, pixels);
     if (!font) return 0;
     return font->CalcTextSizeA(pixels, FLT_MAX, 0, text.data(), text.data() + text.size()).x;
 }

@@ -12,6 +12,8 @@
 
 namespace vantage {
 
+class UiFontAtlas;
+
 /// Width in pixels of `text` drawn `pixels` high.
 using MeasureFont = std::function<float(std::string_view text, bool bold, float pixels)>;
 
@@ -26,8 +28,7 @@ public:
     float operator()(std::string_view text, bool bold, float pixels) const;
 
 private:
-    struct Fonts;
-    std::unique_ptr<Fonts> fonts_;
+    std::unique_ptr<UiFontAtlas> fonts_;
 };
 
 }  // namespace vantage

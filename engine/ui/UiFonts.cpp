@@ -4,7 +4,6 @@
 
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 #include "engine/core/Log.h"
 
@@ -33,9 +32,12 @@ UiFonts::UiFonts() = default;
 UiFonts::~UiFonts() = default;
 
 std::string UiFonts::AddFace(ImFontAtlas& atlas, const std::string& path, std::vector<Baked>& out) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     auto data = std::make_unique<std::vector<char>>();
-    if (in) data->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (const std::streamoff size = in ? std::streamoff(in.tellg()) : 0; size > 0) {
+        data->resize(size_t(size));
+        if (!in.seekg(0).read(data->data(), size)) data->clear();
+    }
     if (data->empty()) return "the font \"" + path + "\" is missing or unreadable";
     if (!LooksLikeFont(*data)) return "the file \"" + path + "\" is not a TrueType font";
     for (float px : kSizes) {

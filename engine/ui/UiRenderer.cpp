@@ -1,5 +1,6 @@
 #include "engine/ui/UiRenderer.h"
 
+#include <GL/glew.h>
 #include <imgui.h>
 #include <imgui_impl_opengl3.h>
 
@@ -56,14 +57,13 @@ void UiRenderer::PaintWorld(std::vector<WorldGroup>& groups, UiPainter& painter,
     }
 }
 
-UiRenderer::UiRenderer() {
+UiRenderer::UiRenderer() : fonts_(UiFontAtlas::Take()) {
     ImGuiContext* previous = ImGui::GetCurrentContext();
-    context_ = ImGui::CreateContext();
+    context_ = ImGui::CreateContext(&fonts_->Atlas());
     ImGui::SetCurrentContext(context_);
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;
     io.LogFilename = nullptr;
-    fonts_.Load(*io.Fonts);
     ImGui::SetCurrentContext(previous);
 }
 
@@ -87,8 +87,45 @@ bool UiRenderer::EnsureGl() {
         glFailed_ = true;
         return false;
     }
+    UploadFontTexture();
     glReady_ = true;
     return true;
+}
+
+void UiRenderer::UploadFontTexture() {
+    ImFontAtlas& atlas = fonts_->Atlas();
+    if (!atlas.TexPixelsAlpha8) fonts_->Rebake();  // dropped after an earlier upload
+    // The backend would upload the atlas as RGBA, four times its size, and keep that copy on the
+    // CPU besides the driver's: it is handed a one-pixel stand-in, and the atlas goes up as one
+    // channel that the sampler spreads to white with coverage as alpha.
+    const int width = atlas.TexWidth, height = atlas.TexHeight;
+    unsigned int white = 0xFFFFFFFFu;
+    atlas.TexPixelsRGBA32 = &white;
+    atlas.TexWidth = atlas.TexHeight = 1;
+    ImGui_ImplOpenGL3_CreateDeviceObjects();
+    ImGui_ImplOpenGL3_DestroyFontsTexture();
+    atlas.TexPixelsRGBA32 = nullptr;
+    atlas.TexWidth = width;
+    atlas.TexHeight = height;
+
+    GLint previous = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
+    GLuint tex = 0;
+    glGenTextures(1, &tex);
+    glBindTexture(GL_TEXTURE_2D, tex);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    const GLint swizzle[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+    glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, atlas.TexPixelsAlpha8);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glBindTexture(GL_TEXTURE_2D, GLuint(previous));
+    fontTexture_ = tex;
+    atlas.SetTexID(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(tex)));
+    // The glyphs' places stay; the pixels live in GL from now on.
+    atlas.ClearTexData();
 }
 
 void UiRenderer::Render(const std::vector<UiNode>& nodes, int width, int height, const InputField* focused,
@@ -102,7 +139,7 @@ void UiRenderer::Render(const std::vector<UiNode>& nodes, int width, int height,
     io.DeltaTime = 1.0f / 60.0f;
     ImGui_ImplOpenGL3_NewFrame();
     ImGui::NewFrame();
-    UiPainter painter(*ImGui::GetBackgroundDrawList(), fonts_, [this](const std::string& path) -> void* {
+    UiPainter painter(*ImGui::GetBackgroundDrawList(), fonts_->Fonts(), [this](const std::string& path) -> void* {
         return reinterpret_cast<void*>(static_cast<intptr_t>(textures_.Get(path)));
     });
     ImDrawList& list = *ImGui::GetBackgroundDrawList();
@@ -127,6 +164,12 @@ void UiRenderer::ReleaseGraphics() {
     if (!glReady_) return;
     ContextScope scope(context_);
     textures_.Release();
+    if (fontTexture_) {
+        GLuint tex = fontTexture_;
+        glDeleteTextures(1, &tex);
+        fontTexture_ = 0;
+        fonts_->Atlas().SetTexID(nullptr);
+    }
     ImGui_ImplOpenGL3_Shutdown();
     glReady_ = false;
 }

@@ -1,9 +1,10 @@
 #pragma once
 // Draws laid-out widgets with Dear ImGui's OpenGL 3 backend, in a Dear ImGui context of its own
 // (other users of ImGui keep theirs). Needs a current OpenGL 3.3 context.
+#include <memory>
 #include <vector>
 
-#include "engine/ui/UiFonts.h"
+#include "engine/ui/UiFontAtlas.h"
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/UiTextures.h"
 
@@ -39,9 +40,11 @@ private:
     void PaintWorld(std::vector<WorldGroup>& groups, UiPainter& painter, ImDrawList& list, int width, int height,
                     const InputField* focused, const WorldProjection& projection);
     bool EnsureGl();
+    void UploadFontTexture();
 
+    std::unique_ptr<UiFontAtlas> fonts_;
     ImGuiContext* context_ = nullptr;
-    UiFonts fonts_;
+    unsigned fontTexture_ = 0;
     UiTextures textures_;
     bool glReady_ = false;
     bool glFailed_ = false;

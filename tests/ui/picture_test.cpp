@@ -1,0 +1,72 @@
+// Widgets drawn in a real window under a virtual display: text comes out as glyphs in the
+// label's colour, not as filled boxes, however the font atlas is uploaded.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/UiOverlay.h"
+#include "tests/ui/UiFixture.h"
+
+namespace vantage::testing {
+namespace {
+
+struct Lit {
+    int left = 1 << 30, right = -1, top = 1 << 30, bottom = -1;
+};
+
+bool IsLit(const Image& im, int x, int y) {
+    const uint8_t* p = &im.rgba[(size_t(y) * size_t(im.width) + size_t(x)) * 4];
+    return std::max({p[0], p[1], p[2]}) > 128;
+}
+
+TEST_F(UiFixture, TextInAWindowIsGlyphsInTheLabelsColour) {
+    WindowOptions options;
+    options.width = 640;
+    options.height = 360;
+    options.vsync = false;
+    options.resizable = false;
+    std::string error;
+    std::unique_ptr<RenderSystem> render = CreateRenderSystem(false, options, &error);
+    ASSERT_NE(render, nullptr) << error;
+    runtime.AddSystem(render.get());
+    render->KeepLastFrame(true);
+    Image im;
+    {
+        UiOverlay overlay(ui, *render);
+        GameObject* canvas = MakeCanvas("Canvas");
+        GameObject* label = MakeRect(canvas, "Label", {0.5f, 0.5f}, {0, 0}, {1200, 700});
+        auto* text = label->AddComponent<Text>();
+        text->text = "H";
+        text->fontSize = 500;
+        text->alignment = TextAlignment::MiddleCenter;
+        text->color = {1, 0.25f, 0.25f, 1};
+        runtime.Frame(1.0f / 60);  // no camera: the widgets over a black frame
+        ASSERT_TRUE(render->ReadFrame(im, &error)) << error;
+    }
+    runtime.RemoveSystem(render.get());
+
+    Lit box;
+    for (int y = 0; y < im.height; ++y)
+        for (int x = 0; x < im.width; ++x)
+            if (IsLit(im, x, y)) {
+                box.left = std::min(box.left, x), box.right = std::max(box.right, x);
+                box.top = std::min(box.top, y), box.bottom = std::max(box.bottom, y);
+            }
+    ASSERT_GT(box.right - box.left, 40) << "no text was drawn";
+    ASSERT_GT(box.bottom - box.top, 60);
+    // Above the crossbar a row crosses the two stems with the dark gap between them.
+    const int row = box.top + (box.bottom - box.top) / 4;
+    int runs = 0;
+    for (int x = box.left; x <= box.right; ++x)
+        if (IsLit(im, x, row) && (x == box.left || !IsLit(im, x - 1, row))) ++runs;
+    EXPECT_EQ(runs, 2) << "an H's stems, not a filled box";
+    const uint8_t* stem = &im.rgba[(size_t(row) * size_t(im.width) + size_t(box.left + 3)) * 4];
+    EXPECT_GT(stem[0], 230);
+    EXPECT_NEAR(stem[1], 64, 20) << "the glyph is white, tinted by the label's colour";
+    EXPECT_NEAR(stem[2], 64, 20);
+}
+
+}  // namespace
+}  // namespace vantage::testing
