@@ -10,8 +10,9 @@ public:
     const char* Name() const override { return "null"; }
     bool Draws() const override { return false; }
     void DrawableSize(int& width, int& height) const override;
-    void BeginFrame(const QualityLevel&) override {}
+    void BeginFrame(const QualityLevel&, bool) override {}
     void DrawView(const ViewData&) override {}
+    bool BeginSceneLayers(int&, int&) override { return false; }
     void EndScene() override {}
     void Present() override {}
     void KeepLastFrame(bool) override {}

@@ -100,6 +100,10 @@ struct ViewData {
     // the last frames, drawn each time, and the still ones, whose shadow the backend may keep.
     DrawList casters;
     DrawList stillCasters;
+    // The registered distortion sources this camera sees, in the order they registered, drawn
+    // into the offsets that bend the finished frame (see effects/Distortion.h).
+    DrawList distortion;
+    const Camera* camera = nullptr;  // the camera this view is drawn for
 };
 
 struct FrameStats {
@@ -112,6 +116,7 @@ struct FrameStats {
     int particles = 0;  // drawn, in every view
     int decals = 0;
     int pointLights = 0;  // lighting the views, in every view
+    int distortions = 0;  // distortion sources drawn, in every view
 };
 
 class RenderBackend {
@@ -122,8 +127,14 @@ public:
     virtual bool Draws() const = 0;
     /// Pixels of the picture (the window's drawable size, or the headless size).
     virtual void DrawableSize(int& width, int& height) const = 0;
-    virtual void BeginFrame(const QualityLevel& quality) = 0;
+    /// `distortion`: some distortion source is registered, so the frame may be bent (the scene
+    /// then goes through an offscreen picture even where it would not).
+    virtual void BeginFrame(const QualityLevel& quality, bool distortion) = 0;
     virtual void DrawView(const ViewData& view) = 0;
+    /// After DrawView: binds that view's picture with its depth for layers drawn in the world by
+    /// others (world-space widgets), depth-tested against the scene but not written, blended.
+    /// `width` and `height` get the picture's pixels. False when there is nothing to draw into.
+    virtual bool BeginSceneLayers(int& width, int& height) = 0;
     /// Ends the 3D part: the full-size picture is bound for overlays (widgets, ads).
     virtual void EndScene() = 0;
     /// Shows the frame (swaps buffers).

@@ -7,6 +7,7 @@
 #include "engine/render/PngWriter.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Visibility.h"
+#include "engine/render/effects/Distortion.h"
 
 namespace vantage {
 
@@ -40,11 +41,12 @@ void RenderSystem::OnDraw() {
     if (!backend_->Draws()) return;
     World& world = Runtime::Get().GetWorld();
     const QualityLevel& quality = QualitySettings::Current();
-    backend_->BeginFrame(quality);
+    backend_->BeginFrame(quality, !DistortionRegistry::Registered().empty());
     for (Camera* camera : Camera::AllEnabled()) {
         if (&camera->gameObject().GetWorld() != &world) continue;
         builder_.Build(*camera, world, quality, Screen::Aspect(), view_, stats_);
         backend_->DrawView(view_);
+        DrawSceneLayers(*camera);
     }
     backend_->EndScene();
     // An overlay may add or remove overlays: run a copy.
@@ -56,18 +58,38 @@ void RenderSystem::OnDraw() {
 
 void RenderSystem::OnSceneUnloading() { RenderSettings::ResetToDefaults(); }
 
-int RenderSystem::AddOverlay(Overlay overlay, int order) {
-    const int id = nextOverlayId_++;
-    auto at = std::upper_bound(overlays_.begin(), overlays_.end(), order,
-                               [](int o, const OverlayEntry& e) { return o < e.order; });
-    overlays_.insert(at, {id, order, std::move(overlay)});
+void RenderSystem::DrawSceneLayers(const Camera& camera) {
+    if (sceneLayers_.empty()) return;
+    int width = 0, height = 0;
+    if (!backend_->BeginSceneLayers(width, height)) return;
+    const auto layers = sceneLayers_;  // a layer may add or remove layers
+    for (const auto& l : layers) l.draw(camera, view_.viewProjection, width, height);
+}
+
+namespace {
+
+template <typename Entry, typename Draw>
+int Insert(std::vector<Entry>& entries, int& nextId, Draw draw, int order) {
+    const int id = nextId++;
+    auto at = std::upper_bound(entries.begin(), entries.end(), order, [](int o, const Entry& e) { return o < e.order; });
+    entries.insert(at, {id, order, std::move(draw)});
     return id;
 }
 
-void RenderSystem::RemoveOverlay(int id) {
-    overlays_.erase(std::remove_if(overlays_.begin(), overlays_.end(), [id](const OverlayEntry& e) { return e.id == id; }),
-                    overlays_.end());
+template <typename Entry>
+void Erase(std::vector<Entry>& entries, int id) {
+    entries.erase(std::remove_if(entries.begin(), entries.end(), [id](const Entry& e) { return e.id == id; }),
+                  entries.end());
 }
+
+}  // namespace
+
+int RenderSystem::AddOverlay(Overlay overlay, int order) { return Insert(overlays_, nextOverlayId_, std::move(overlay), order); }
+void RenderSystem::RemoveOverlay(int id) { Erase(overlays_, id); }
+int RenderSystem::AddSceneLayer(SceneLayer layer, int order) {
+    return Insert(sceneLayers_, nextOverlayId_, std::move(layer), order);
+}
+void RenderSystem::RemoveSceneLayer(int id) { Erase(sceneLayers_, id); }
 
 bool RenderSystem::ReadFrame(Image& out, std::string* error) {
     std::string why;

@@ -1,7 +1,8 @@
 #pragma once
 // Drawing's part in the frame. After LateUpdate it works out which renderers some camera sees
 // (and tells objects that no camera sees any more); at draw time it draws every enabled camera
-// in depth order, then the overlays (widgets, ads) in their order, then shows the frame.
+// in depth order, each followed by the scene layers (things in its world drawn by others, in its
+// depth), then the overlays (widgets, ads) in their order, then shows the frame.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -21,6 +22,10 @@ public:
     /// Called after the 3D picture with the GL context current and the full-size picture bound;
     /// width and height are its pixels.
     using Overlay = std::function<void(int width, int height)>;
+    /// Called after each camera's 3D picture, into that picture with its depth (tested, not
+    /// written) and blending on: `viewProjection` is the camera's, width and height the
+    /// picture's pixels (smaller than the window at a render scale below 1).
+    using SceneLayer = std::function<void(const Camera& camera, const Mat4& viewProjection, int width, int height)>;
 
     explicit RenderSystem(std::unique_ptr<RenderBackend> backend);
     ~RenderSystem() override;
@@ -37,6 +42,9 @@ public:
     /// RemoveOverlay. Overlays run only on a backend that draws.
     int AddOverlay(Overlay overlay, int order = 0);
     void RemoveOverlay(int id);
+    /// Lower `order` draws first; returns an id for RemoveSceneLayer. Only on a backend that draws.
+    int AddSceneLayer(SceneLayer layer, int order = 0);
+    void RemoveSceneLayer(int id);
 
     /// Keeps a copy of every frame drawn from now on, so that SaveScreenshot can write it
     /// (a read-back per frame: turn it on only when screenshots are wanted).
@@ -55,17 +63,22 @@ public:
     const FrameStats& LastFrameStats() const { return stats_; }
 
 private:
-    struct OverlayEntry {
+    template <typename Draw>
+    struct Entry {
         int id;
         int order;
-        Overlay draw;
+        Draw draw;
     };
+    using OverlayEntry = Entry<Overlay>;
+    using SceneLayerEntry = Entry<SceneLayer>;
     void UpdateScreenSize();
+    void DrawSceneLayers(const Camera& camera);
 
     std::unique_ptr<RenderBackend> backend_;
     ViewBuilder builder_;
     ViewData view_;
     std::vector<OverlayEntry> overlays_;
+    std::vector<SceneLayerEntry> sceneLayers_;
     int nextOverlayId_ = 1;
     int64_t framesDrawn_ = 0;
     FrameStats stats_;

@@ -16,6 +16,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/effects/Decal.h"
+#include "engine/render/effects/Distortion.h"
 #include "engine/render/effects/ParticleEmitter.h"
 
 namespace vantage {
@@ -47,6 +48,44 @@ bool ViewBuilder::MeshUsable(const Mesh& mesh) {
     return false;
 }
 
+Mat4 ViewBuilder::ModelOf(Renderer& r, const Quat& cameraRotation, const Vec3& cameraPosition) const {
+    if (auto* decal = dynamic_cast<Decal*>(&r)) return decal->ModelMatrixSeenFrom(cameraPosition, viewHeightPerUnit_);
+    if (auto* sprite = dynamic_cast<SpriteRenderer*>(&r)) return sprite->ModelMatrix(cameraRotation);
+    return r.transform().LocalToWorld();
+}
+
+void ViewBuilder::CollectDistortion(Camera& camera, World& world, const Frustum& frustum, DrawList& out,
+                                    FrameStats& stats) {
+    const Quat camRot = camera.transform().Rotation();
+    const Vec3 camPos = camera.transform().Position();
+    for (const DistortionSource* source : DistortionRegistry::Registered()) {
+        Renderer* r = source->DistortionRenderer();
+        auto* drawer = dynamic_cast<MeshDrawer*>(r);
+        if (!drawer || dynamic_cast<SkinnedMeshRenderer*>(r)) continue;
+        GameObject& o = r->gameObject();
+        if (&o.GetWorld() != &world || !o.ActiveInHierarchy() || o.IsDestroying() || r->IsDestroying() ||
+            !camera.DrawsLayer(o.Layer()))
+            continue;
+        r->SharedMaterials();  // keeps a default material in step with its renderer's fields
+        const Material* m = source->DistortionMaterial();
+        std::shared_ptr<Mesh> mesh = drawer->SharedMesh();
+        if (!m || !m->texture || m->color.a <= 0 || !mesh || !MeshUsable(*mesh) || !frustum.Intersects(r->WorldBounds()))
+            continue;
+        const InstanceData instance{ModelOf(*r, camRot, camPos), ToVec4(m->color)};
+        for (int s = 0; s < mesh->SubMeshCount(); ++s) {
+            if (mesh->Triangles(s).empty()) continue;
+            out.instances.push_back(instance);
+            DrawBatch* last = out.batches.empty() ? nullptr : &out.batches.back();
+            if (last && last->mesh == mesh.get() && last->subMesh == s && last->texture == m->texture.get()) {
+                ++last->instanceCount;
+                continue;
+            }
+            out.batches.push_back({mesh.get(), s, m->texture.get(), true, true, uint32_t(out.instances.size() - 1), 1});
+        }
+        ++stats.distortions;
+    }
+}
+
 void ViewBuilder::Collect(Renderer& r, const Quat& cameraRotation, const Vec3& cameraPosition, bool forShadows,
                           std::vector<Item>& items, DrawList& skinnedOut) {
     auto* drawer = dynamic_cast<MeshDrawer*>(&r);
@@ -56,14 +95,8 @@ void ViewBuilder::Collect(Renderer& r, const Quat& cameraRotation, const Vec3& c
     if (!mesh || !MeshUsable(*mesh)) return;
     const auto& materials = r.SharedMaterials();
 
-    Mat4 model;
-    if (auto* decal = dynamic_cast<Decal*>(&r)) {
-        model = decal->ModelMatrixSeenFrom(cameraPosition, viewHeightPerUnit_);
-        if (!forShadows && stats_) ++stats_->decals;
-    } else if (auto* sprite = dynamic_cast<SpriteRenderer*>(&r))
-        model = sprite->ModelMatrix(cameraRotation);
-    else
-        model = r.transform().LocalToWorld();
+    const Mat4 model = ModelOf(r, cameraRotation, cameraPosition);
+    if (!forShadows && stats_ && dynamic_cast<Decal*>(&r)) ++stats_->decals;
 
     uint32_t firstBone = 0, boneCount = 0;
     if (skinned && mesh->IsSkinned()) {
@@ -178,6 +211,8 @@ void ViewBuilder::Build(Camera& camera, World& world, const QualityLevel& qualit
     out.scene.Clear();
     out.casters.Clear();
     out.stillCasters.Clear();
+    out.distortion.Clear();
+    out.camera = &camera;
     items_.clear();
     casterItems_.clear();
     stillCasterItems_.clear();
@@ -237,6 +272,7 @@ void ViewBuilder::Build(Camera& camera, World& world, const QualityLevel& qualit
         }
     }
     MakeBatches(items_, out.scene);
+    CollectDistortion(camera, world, frustum, out.distortion, stats);
     MakeBatches(casterItems_, out.casters);
     MakeBatches(stillCasterItems_, out.stillCasters);
 

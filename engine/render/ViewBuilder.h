@@ -1,7 +1,8 @@
 #pragma once
 // Turns the enabled renderers into one camera's ViewData: culled against the camera's frustum
 // (and the sun's shadow volume for casters), opaque draws sorted and merged into instanced
-// batches by mesh, sub-mesh and texture, transparent draws sorted far to near.
+// batches by mesh, sub-mesh and texture, transparent draws sorted far to near; the registered
+// distortion sources it sees, in their order.
 #include <unordered_map>
 #include <vector>
 
@@ -42,6 +43,9 @@ private:
     void CollectParticles(ParticleEmitter& e, const Quat& cameraRotation, const Vec3& cameraPosition, FrameStats& stats);
     void CollectPointLights(World& world, const Frustum& frustum, const Vec3& cameraPosition, ViewData& out);
     void MakeBatches(std::vector<Item>& items, DrawList& out);
+    /// Where `r` is drawn for this camera (sprites and decals turn to it).
+    Mat4 ModelOf(Renderer& r, const Quat& cameraRotation, const Vec3& cameraPosition) const;
+    void CollectDistortion(Camera& camera, World& world, const Frustum& frustum, DrawList& out, FrameStats& stats);
     bool MeshUsable(const Mesh& mesh);
 
     float viewHeightPerUnit_ = 1;  // of the camera being built

@@ -35,6 +35,15 @@ Vec3 Canvas::PixelToWorld(const Vec2& pixel) const {
     return transform().TransformPoint(local);
 }
 
+Mat4 Canvas::PixelToWorldMatrix() const {
+    const float u = worldUnitsPerPixel;
+    Mat4 pixelToLocal(1);
+    pixelToLocal[0][0] = u;
+    pixelToLocal[1][1] = -u;
+    pixelToLocal[3] = Vec4(-referenceResolution.x * 0.5f * u, referenceResolution.y * 0.5f * u, 0, 1);
+    return transform().LocalToWorld() * pixelToLocal;
+}
+
 float Canvas::ScaleFor(float screenWidth, float screenHeight) const {
     if (!scaleWithScreenSize) return scaleFactor > 0 ? scaleFactor : 1.0f;
     if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screenWidth <= 0 || screenHeight <= 0)

@@ -8,9 +8,10 @@
 //
 // A world-space canvas is a rectangle of `referenceResolution` pixels in the 3D world instead:
 // centred on its object, in the object's XY plane, facing along the object's -Z (the way a
-// sprite faces), `worldUnitsPerPixel` world units to a pixel. It is drawn through the world
-// camera (the main camera when none is set), after the 3D picture and below every screen-space
-// canvas, farther canvases first; it never takes the pointer.
+// sprite faces), `worldUnitsPerPixel` world units to a pixel. It is drawn in the 3D picture of its
+// world camera (the main camera when none is set), after the scene and against its depth, so a
+// wall in front hides it; farther canvases first, all below every screen-space canvas. It never
+// takes the pointer.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -62,6 +63,8 @@ public:
     /// World-space canvases: the world position of a point given in canvas pixels (x right,
     /// y down from the top-left corner, as the layout gives them).
     Vec3 PixelToWorld(const Vec2& pixel) const;
+    /// The same as a matrix: canvas pixels (x, y, 0, 1) to world.
+    Mat4 PixelToWorldMatrix() const;
 
     /// Screen pixels per reference pixel for a screen of this size.
     float ScaleFor(float screenWidth, float screenHeight) const;

@@ -24,11 +24,8 @@ struct UiNode {
     Vec2 pixelScale{1, 1};
 };
 
-/// Where a world point lands in a picture of `width` × `height` pixels as the canvas's camera
-/// sees it: x, y in pixels from the top-left corner, z the distance in front of the camera (0 or
-/// less: behind it). False when the canvas has no camera.
-using WorldProjection =
-    std::function<bool(const Canvas& canvas, const Vec3& world, int width, int height, Vec3& screen)>;
+/// Whether a world-space canvas is seen in the view being drawn (it is drawn by its own camera).
+using CanvasFilter = std::function<bool(const Canvas& canvas)>;
 
 class UiLayout {
 public:

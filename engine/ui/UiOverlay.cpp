@@ -9,27 +9,33 @@
 
 namespace vantage {
 
+namespace {
+
+/// The camera a world-space canvas is seen through: its own, else the main camera.
+const Camera* CameraOf(const Canvas& canvas) {
+    const GameObject* chosen = canvas.worldCamera.Get();
+    return chosen ? chosen->GetComponent<Camera>() : Camera::Main();
+}
+
+}  // namespace
+
 UiOverlay::UiOverlay(UiSystem& ui, RenderSystem& render, int order)
-    : ui_(ui), render_(render), overlayId_(render.AddOverlay([&ui](int w, int h) { ui.Draw(w, h); }, order)) {
+    : ui_(ui),
+      render_(render),
+      overlayId_(render.AddOverlay([&ui](int w, int h) { ui.Draw(w, h); }, order)),
+      sceneLayerId_(render.AddSceneLayer([&ui](const Camera& camera, const Mat4& viewProjection, int w, int h) {
+          ui.DrawWorld(w, h, viewProjection, [&camera](const Canvas& canvas) { return CameraOf(canvas) == &camera; });
+      })) {
     ui_.SetScreenSizeSource([](int& w, int& h) {
         w = Screen::Width();
         h = Screen::Height();
-    });
-    ui_.SetWorldProjection([](const Canvas& canvas, const Vec3& world, int w, int h, Vec3& screen) {
-        const GameObject* chosen = canvas.worldCamera.Get();
-        const Camera* camera = chosen ? chosen->GetComponent<Camera>() : Camera::Main();
-        if (!camera) return false;
-        const Vec3 v = camera->WorldToViewportPoint(world);
-        const Transform& eye = camera->transform();
-        screen = {v.x * float(w), (1 - v.y) * float(h), glm::dot(world - eye.Position(), eye.Forward())};
-        return true;
     });
 }
 
 UiOverlay::~UiOverlay() {
     render_.RemoveOverlay(overlayId_);
+    render_.RemoveSceneLayer(sceneLayerId_);
     ui_.SetScreenSizeSource({});
-    ui_.SetWorldProjection({});
     // The GL objects belong to the window's context, which still exists while the render
     // system does.
     if (render_.GetWindow()) ui_.ReleaseGraphics();

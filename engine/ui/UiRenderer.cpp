@@ -24,38 +24,20 @@ private:
     ImGuiContext* previous_;
 };
 
-}  // namespace
-
-void UiRenderer::PaintWorld(std::vector<WorldGroup>& groups, UiPainter& painter, ImDrawList& list, int width,
-                            int height, const InputField* focused, const WorldProjection& projection) {
-    // Only canvases whose middle is in front of their camera; the farthest are painted first.
-    std::vector<WorldGroup*> shown;
-    for (WorldGroup& g : groups) {
-        Vec3 middle;
-        if (projection(*g.canvas, g.canvas->transform().Position(), width, height, middle) && middle.z > 0) {
-            g.distance = middle.z;
-            shown.push_back(&g);
-        }
-    }
-    std::stable_sort(shown.begin(), shown.end(), [](const WorldGroup* a, const WorldGroup* b) {
-        return a->distance > b->distance;
-    });
-    const ImVec4 whole(0, 0, float(width), float(height));
-    for (WorldGroup* g : shown) {
-        const int firstVertex = list.VtxBuffer.Size;
-        const int firstCommand = list.CmdBuffer.Size - 1;  // the open command may take the first shapes
-        painter.Paint(g->nodes, focused);
-        for (int i = firstVertex; i < list.VtxBuffer.Size; ++i) {
-            ImDrawVert& v = list.VtxBuffer[i];
-            Vec3 at;
-            if (!projection(*g->canvas, g->canvas->PixelToWorld({v.pos.x, v.pos.y}), width, height, at)) continue;
-            v.pos = ImVec2(at.x, at.y);
-        }
-        // The widgets' own clipping is in canvas pixels; on screen the canvas is clipped by nothing.
-        for (int c = std::max(firstCommand, 0); c < list.CmdBuffer.Size; ++c) list.CmdBuffer[c].ClipRect = whole;
-        list._CmdHeader.ClipRect = whole;
-    }
+// Between two draws of the world pass: the next canvas's pixels go through its own matrix (the
+// backend's one uniform, "ProjMtx", otherwise holds the screen's orthographic projection), and
+// are tested against the scene's depth that the backend's own set-up turned off.
+void UseCanvasMatrix(const ImDrawList*, const ImDrawCmd* cmd) {
+    GLint program = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+    glUniformMatrix4fv(glGetUniformLocation(GLuint(program), "ProjMtx"), 1, GL_FALSE,
+                       static_cast<const float*>(cmd->UserCallbackData));
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
 }
+
+}  // namespace
 
 UiRenderer::UiRenderer() : fonts_(UiFontAtlas::Take()) {
     ImGuiContext* previous = ImGui::GetCurrentContext();
@@ -128,36 +110,72 @@ void UiRenderer::UploadFontTexture() {
     atlas.ClearTexData();
 }
 
-void UiRenderer::Render(const std::vector<UiNode>& nodes, int width, int height, const InputField* focused,
-                        const WorldProjection& projection) {
-    if (width <= 0 || height <= 0) return;
-    ContextScope scope(context_);
-    if (!EnsureGl()) return;
+bool UiRenderer::BeginFrame(int width, int height) {
+    if (width <= 0 || height <= 0 || !EnsureGl()) return false;
     ImGuiIO& io = ImGui::GetIO();
     io.DisplaySize = ImVec2(float(width), float(height));
     io.DisplayFramebufferScale = ImVec2(1, 1);
     io.DeltaTime = 1.0f / 60.0f;
     ImGui_ImplOpenGL3_NewFrame();
     ImGui::NewFrame();
+    return true;
+}
+
+void UiRenderer::EndFrame() {
+    ImGui::Render();
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+void UiRenderer::Render(const std::vector<UiNode>& nodes, int width, int height, const InputField* focused) {
+    ContextScope scope(context_);
+    if (!BeginFrame(width, height)) return;
     UiPainter painter(*ImGui::GetBackgroundDrawList(), fonts_->Fonts(), [this](const std::string& path) -> void* {
         return reinterpret_cast<void*>(static_cast<intptr_t>(textures_.Get(path)));
     });
-    ImDrawList& list = *ImGui::GetBackgroundDrawList();
     std::vector<UiNode> screenNodes;
-    std::vector<WorldGroup> world;
-    for (const UiNode& n : nodes) {
-        if (!n.canvas->IsWorldSpace()) {
-            screenNodes.push_back(n);
-        } else if (world.empty() || world.back().canvas != n.canvas) {
-            world.push_back({n.canvas, {n}, 0});
-        } else {
-            world.back().nodes.push_back(n);
-        }
-    }
-    if (projection) PaintWorld(world, painter, list, width, height, focused, projection);
+    for (const UiNode& n : nodes)
+        if (!n.canvas->IsWorldSpace()) screenNodes.push_back(n);
     painter.Paint(screenNodes, focused);
-    ImGui::Render();
-    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    EndFrame();
+}
+
+void UiRenderer::RenderWorld(const std::vector<UiNode>& nodes, int width, int height, const Mat4& viewProjection,
+                             const CanvasFilter& inView, const InputField* focused) {
+    world_.clear();
+    const Canvas* last = nullptr;
+    bool taken = false;
+    for (const UiNode& n : nodes) {  // a canvas's nodes come one after another
+        if (!n.canvas->IsWorldSpace()) continue;
+        if (n.canvas != last) {
+            last = n.canvas;
+            taken = inView(*n.canvas);
+            // The distance along the view: the clip-space w of the canvas's middle.
+            if (taken) world_.push_back({n.canvas, {}, (viewProjection * Vec4(n.canvas->transform().Position(), 1)).w});
+        }
+        if (taken) world_.back().nodes.push_back(n);
+    }
+    if (world_.empty()) return;
+    std::stable_sort(world_.begin(), world_.end(),
+                     [](const WorldGroup& a, const WorldGroup& b) { return a.distance > b.distance; });
+    ContextScope scope(context_);
+    if (!BeginFrame(width, height)) return;
+    ImDrawList& list = *ImGui::GetBackgroundDrawList();
+    UiPainter painter(list, fonts_->Fonts(), [this](const std::string& path) -> void* {
+        return reinterpret_cast<void*>(static_cast<intptr_t>(textures_.Get(path)));
+    });
+    canvasToClip_.resize(world_.size());  // not moved while the draw's callbacks point into it
+    const ImVec4 whole(0, 0, float(width), float(height));
+    for (size_t i = 0; i < world_.size(); ++i) {
+        canvasToClip_[i] = viewProjection * world_[i].canvas->PixelToWorldMatrix();
+        list.AddCallback(UseCanvasMatrix, &canvasToClip_[i]);
+        const int firstCommand = list.CmdBuffer.Size - 1;
+        painter.Paint(world_[i].nodes, focused);
+        // The widgets' own clipping is in canvas pixels; in the picture the depth test clips.
+        for (int c = std::max(firstCommand, 0); c < list.CmdBuffer.Size; ++c)
+            if (!list.CmdBuffer[c].UserCallback) list.CmdBuffer[c].ClipRect = whole;
+        list._CmdHeader.ClipRect = whole;
+    }
+    EndFrame();
 }
 
 void UiRenderer::ReleaseGraphics() {

@@ -24,10 +24,12 @@ public:
     UiRenderer(const UiRenderer&) = delete;
     UiRenderer& operator=(const UiRenderer&) = delete;
 
-    /// World-space canvases are drawn first, farthest first, each point put where `projection`
-    /// says (without one they are left out).
-    void Render(const std::vector<UiNode>& nodes, int width, int height, const InputField* focused,
-                const WorldProjection& projection);
+    /// The screen-space canvases, over the current framebuffer of `width` × `height` pixels.
+    void Render(const std::vector<UiNode>& nodes, int width, int height, const InputField* focused);
+    /// The world-space canvases `inView` takes, into a 3D picture of `width` × `height` pixels
+    /// whose depth test is on: farthest first, each through `viewProjection`.
+    void RenderWorld(const std::vector<UiNode>& nodes, int width, int height, const Mat4& viewProjection,
+                     const CanvasFilter& inView, const InputField* focused);
     /// Frees the GL objects while the context is current.
     void ReleaseGraphics();
 
@@ -37,8 +39,9 @@ private:
         std::vector<UiNode> nodes;
         float distance;
     };
-    void PaintWorld(std::vector<WorldGroup>& groups, UiPainter& painter, ImDrawList& list, int width, int height,
-                    const InputField* focused, const WorldProjection& projection);
+    /// Starts a frame of the widgets' own Dear ImGui context for a picture of this size.
+    bool BeginFrame(int width, int height);
+    void EndFrame();
     bool EnsureGl();
     void UploadFontTexture();
 
@@ -48,6 +51,8 @@ private:
     UiTextures textures_;
     bool glReady_ = false;
     bool glFailed_ = false;
+    std::vector<WorldGroup> world_;
+    std::vector<Mat4> canvasToClip_;  // one per world canvas drawn, read by the draw's callbacks
 };
 
 }  // namespace vantage

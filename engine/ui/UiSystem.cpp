@@ -1,5 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Button.h"
@@ -189,7 +191,15 @@ void UiSystem::Draw(int width, int height) {
     SetScreenSize(width, height);
     Layout();
     if (!renderer_) renderer_ = std::make_unique<UiRenderer>();
-    renderer_->Render(nodes_, width_, height_, FocusedInput(), projection_);
+    renderer_->Render(nodes_, width_, height_, FocusedInput());
+}
+
+void UiSystem::DrawWorld(int width, int height, const Mat4& viewProjection, const CanvasFilter& inView) {
+    const auto canvases = Canvas::EnabledIn(TheWorld());
+    if (std::none_of(canvases.begin(), canvases.end(), [](const Canvas* c) { return c->IsWorldSpace(); })) return;
+    Layout();  // what was destroyed since the last layout is gone from it
+    if (!renderer_) renderer_ = std::make_unique<UiRenderer>();
+    renderer_->RenderWorld(nodes_, width, height, viewProjection, inView, FocusedInput());
 }
 
 void UiSystem::ReleaseGraphics() {

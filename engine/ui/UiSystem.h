@@ -75,12 +75,12 @@ public:
     InputField* FocusedInput() const;
 
     // ---- drawing ----
-    /// Draws every canvas over the current framebuffer (`width` × `height` pixels) with OpenGL.
-    /// The first call loads the fonts and sets up the GL objects.
+    /// Draws the screen-space canvases over the current framebuffer (`width` × `height` pixels)
+    /// with OpenGL. The first call loads the fonts and sets up the GL objects.
     void Draw(int width, int height);
-    /// Where the world-space canvases' points land in the picture (UiOverlay sets it from the
-    /// canvas's camera). Without it they are not drawn.
-    void SetWorldProjection(WorldProjection projection) { projection_ = std::move(projection); }
+    /// Draws the world-space canvases that `inView` takes into the 3D picture being drawn
+    /// (`width` × `height` pixels, its depth test on), through the camera's `viewProjection`.
+    void DrawWorld(int width, int height, const Mat4& viewProjection, const CanvasFilter& inView);
     /// Frees the GL objects; call while the GL context is still current. Without it, the
     /// destructor leaves them to the context (no GL call may run once the window is gone).
     void ReleaseGraphics();
@@ -104,7 +104,6 @@ private:
     Ref<InputField> focused_;
     std::function<void(int&, int&)> sizeSource_;
     std::unique_ptr<UiRenderer> renderer_;
-    WorldProjection projection_;
 };
 
 }  // namespace vantage

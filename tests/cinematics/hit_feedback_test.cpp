@@ -59,7 +59,7 @@ TEST_F(HitFeedback, DistortionObjectsRegisterOncePerEnablingAndStayOutOfTheNorma
     MeshRenderer* r = o->AddComponent<MeshRenderer>();
     DistortionEffect* effect = o->AddComponent<DistortionEffect>();
     auto count = [&] {
-        const auto& all = ScreenDistortion::Registered();
+        const auto& all = DistortionRegistry::Registered();
         return std::count(all.begin(), all.end(), effect);
     };
     EXPECT_EQ(count(), 1);

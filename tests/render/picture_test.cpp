@@ -1,7 +1,8 @@
 // A real picture under a virtual display: a small lit street scene drawn at each quality level,
 // saved as PNG, read back and checked to look like sky above and ground below, with the boxes
-// where the camera's math puts them, shadows where the quality level has them, and overlays
-// drawn into the saved frame.
+// where the camera's math puts them, shadows where the quality level has them, overlays drawn
+// into the saved frame, a distortion source bending the frame where it is and nowhere else, and
+// world-space widgets hidden behind what stands in front of them.
 #include <GL/glew.h>
 #include <gtest/gtest.h>
 
@@ -20,8 +21,16 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/effects/Decal.h"
+#include "engine/render/effects/Distortion.h"
 #include "engine/render/effects/ParticleEmitter.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiOverlay.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiSystem.h"
+#include "tests/render/TestDistortion.h"
 
 namespace vantage::test {
 namespace {
@@ -116,6 +125,25 @@ protected:
         Block("Red", {0, 0, 0}, {2, 2, 2}, {0.9f, 0.1f, 0.08f, 1});
         Block("Tower", {-5, 0, 4}, {2, 4, 2}, {0.2f, 0.3f, 0.9f, 1});
         Block("Yellow", {5, 0, 8}, {2, 1.5f, 2}, {0.95f, 0.85f, 0.1f, 1});
+    }
+
+    /// A camera-facing square of `size` that moves the picture behind it a full offset to its
+    /// right: what lies to the right of a pixel there shows in it.
+    GameObject* Warp(const std::string& name, const Vec3& at, float size) {
+        GameObject* o = runtime.GetWorld().CreateObject(name);
+        o->transform().SetPosition(at);
+        auto* quad = o->AddComponent<Billboard>();
+        quad->size = {size, size};
+        quad->SetEnabled(false);
+        Image offsets;
+        offsets.width = offsets.height = 4;
+        for (int i = 0; i < 16; ++i) offsets.rgba.insert(offsets.rgba.end(), {255, 128, 0, 255});
+        auto material = std::make_shared<Material>(Color::White(), Texture::FromImage(offsets, "right"));
+        quad->SetSharedMaterial(material);
+        auto* d = o->AddComponent<TestDistortion>();
+        d->renderer = quad;
+        d->material = material;
+        return o;
     }
 
     Image Shoot(const std::string& name) {
@@ -368,6 +396,106 @@ TEST_F(PictureTest, AFlashsPointLightLightsTheGroundNearItAndNothingFarThenGoesO
         EXPECT_EQ(render->LastFrameStats().pointLights, 0);
         EXPECT_NEAR(Average(after, nx - 3, ny - 3, nx + 4, ny + 4).Luma(), near0.Luma(), 0.01f) << "gone out";
     }
+}
+
+TEST_F(PictureTest, ADistortionSourceBendsTheFrameWhereItIsAndNotBehindWhatHidesIt) {
+    // The red box's left edge, seen through a warp in front of it, moves to the left; the tower,
+    // away from it, stays exactly as it was; a warp behind the box bends the sky and grass
+    // around the box but not the box.
+    const float edgeX = -1.0f;  // the box's left face
+    int ex, ey, tx, ty, bx, by;
+    ScreenOf({edgeX, 1, -1}, ex, ey);
+    ScreenOf({-5, 2, 3}, tx, ty);
+    ScreenOf({0.2f, 1.2f, -1}, bx, by);  // inside the box's face
+    for (int level = 0; level <= 2; ++level) {
+        SCOPED_TRACE("quality " + std::to_string(level));
+        QualitySettings::SetQualityLevel(level);
+        const Image plain = Shoot("warp_none_quality" + std::to_string(level));
+        EXPECT_EQ(render->LastFrameStats().distortions, 0);
+        GameObject* front = Warp("Front", {edgeX, 1.2f, -6}, 1.5f);
+        const Image bent = Shoot("warp_front_quality" + std::to_string(level));
+        EXPECT_EQ(render->LastFrameStats().distortions, 1);
+        // At 6 units a full offset is 0.2 units: about 20 pixels of a 720-pixel picture.
+        const Rgb beforeLeft = Average(plain, ex - 10, ey - 2, ex - 6, ey + 2);
+        const Rgb bentLeft = Average(bent, ex - 10, ey - 2, ex - 6, ey + 2);
+        EXPECT_LT(beforeLeft.r, beforeLeft.g) << "grass left of the box before";
+        EXPECT_GT(bentLeft.r, bentLeft.g + 0.3f) << "the box's red shows left of its edge";
+        const Rgb towerBefore = Average(plain, tx - 3, ty - 3, tx + 4, ty + 4);
+        const Rgb towerBent = Average(bent, tx - 3, ty - 3, tx + 4, ty + 4);
+        EXPECT_NEAR(towerBent.Luma(), towerBefore.Luma(), 0.01f) << "nothing bends away from the warp";
+        EXPECT_NEAR(towerBent.b, towerBefore.b, 0.01f);
+        runtime.GetWorld().DestroyImmediate(front);
+
+        Warp("Behind", {0.6f, 1.2f, 4}, 3.0f);
+        const Image hidden = Shoot("warp_behind_quality" + std::to_string(level));
+        EXPECT_EQ(render->LastFrameStats().distortions, 1);
+        const Rgb boxBefore = Average(plain, bx - 2, by - 2, bx + 3, by + 3);
+        const Rgb boxHidden = Average(hidden, bx - 2, by - 2, bx + 3, by + 3);
+        EXPECT_NEAR(boxHidden.r, boxBefore.r, 0.02f) << "the box in front of the warp is not bent";
+        EXPECT_NEAR(boxHidden.Luma(), boxBefore.Luma(), 0.02f);
+        runtime.GetWorld().DestroyImmediate(runtime.GetWorld().Find("Behind"));
+    }
+}
+
+TEST_F(PictureTest, AWorldCanvasIsHiddenBehindWhatStandsInFrontAndScreenCanvasesStayOnTop) {
+    UiSystem ui;
+    runtime.AddSystem(&ui);
+    {
+        UiOverlay overlay(ui, *render);
+        auto panel = [&](const std::string& name, const Vec3& at, Color color) {
+            GameObject* o = runtime.GetWorld().CreateObject(name);
+            o->transform().SetPosition(at);
+            auto* c = o->AddComponent<Canvas>();
+            c->renderMode = CanvasRenderMode::WorldSpace;
+            c->referenceResolution = {100, 100};
+            c->worldUnitsPerPixel = 0.01f;
+            GameObject* fill = runtime.GetWorld().CreateObject("Fill", &o->transform());
+            fill->AddComponent<UiRect>()->Stretch();
+            fill->AddComponent<UiImage>()->color = color;
+            return o;
+        };
+        // A green square behind the red box and a magenta one in front of the blue tower.
+        panel("Behind", {0, 1, 2.5f}, {0, 1, 0, 1});
+        panel("InFront", {-5, 2, 2}, {1, 0, 1, 1});
+        // A screen canvas's corner over the magenta square.
+        int mx, my;
+        ScreenOf({-5, 2, 2}, mx, my);
+        GameObject* hud = runtime.GetWorld().CreateObject("Hud");
+        Canvas* screen = hud->AddComponent<Canvas>();
+        screen->referenceResolution = {1280, 720};
+        GameObject* corner = runtime.GetWorld().CreateObject("Corner", &hud->transform());
+        auto* rect = corner->AddComponent<UiRect>();
+        rect->anchorMin = rect->anchorMax = {0, 1};  // top left
+        rect->pivot = {0, 1};
+        rect->sizeDelta = {float(mx), float(my)};  // ends on the square's middle
+        corner->AddComponent<UiImage>()->color = {1, 1, 0, 1};
+
+        int rx, ry;
+        ScreenOf({0, 1, -1}, rx, ry);
+        for (int level : {0, 2}) {
+            SCOPED_TRACE("quality " + std::to_string(level));
+            QualitySettings::SetQualityLevel(level);
+            const Image im = Shoot("world_canvas_quality" + std::to_string(level));
+            const Rgb box = Average(im, rx - 3, ry - 3, rx + 4, ry + 4);
+            EXPECT_GT(box.r, box.g + 0.3f) << "the red box hides the green square behind it";
+            const Rgb magenta = Average(im, mx + 4, my + 4, mx + 10, my + 10);
+            EXPECT_GT(magenta.r, 0.8f) << "the square in front of the tower shows";
+            EXPECT_GT(magenta.b, 0.8f);
+            EXPECT_LT(magenta.g, 0.2f);
+            const Rgb yellow = Average(im, mx - 10, my - 10, mx - 4, my - 4);
+            EXPECT_GT(yellow.g, 0.8f) << "the screen canvas lies over the world one";
+            EXPECT_LT(yellow.b, 0.2f);
+        }
+        // Seen from behind the box's other side the green square is in front: it shows.
+        camera->transform().SetPosition({0, 3, 14});
+        camera->transform().SetEulerAngles({8, 180, 0});
+        hud->SetActive(false);
+        const Image back = Shoot("world_canvas_from_behind");
+        ScreenOf({0, 1, 2.5f}, rx, ry);
+        const Rgb green = Average(back, rx - 3, ry - 3, rx + 4, ry + 4);
+        EXPECT_GT(green.g, green.r + 0.4f) << "nothing stands in front of it now";
+    }
+    runtime.RemoveSystem(&ui);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/render/ShadowFit.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/ViewBuilder.h"
+#include "tests/render/TestDistortion.h"
 
 namespace vantage::test {
 namespace {
@@ -45,6 +46,38 @@ TEST_F(ViewBuilderTest, SameMeshAndTextureShareOneInstancedBatch) {
     EXPECT_EQ(balls, 4);
     EXPECT_EQ(stats.culled, 1);
     EXPECT_EQ(v.scene.instances.size(), 14u);
+}
+
+TEST_F(ViewBuilderTest, DistortionSourcesTheCameraSeesAreCountedInTheOrderTheyRegistered) {
+    auto texture = Texture::White();
+    auto source = [&](const std::string& name, const Vec3& at, float strength, bool textured = true) {
+        GameObject* o = Box(at, name);
+        auto* r = o->GetComponent<MeshRenderer>();
+        r->SetEnabled(false);
+        auto* d = o->AddComponent<TestDistortion>();
+        d->renderer = r;
+        d->material = std::make_shared<Material>(Color{1, 1, 1, strength}, textured ? texture : nullptr);
+        return o;
+    };
+    EXPECT_TRUE(Build().distortion.batches.empty());
+    source("Second", {1, 0, 10}, 0.5f);
+    source("Behind", {0, 0, -10}, 1);
+    source("Untextured", {0, 0, 12}, 1, false);
+    source("Still", {0, 0, 14}, 0);
+    GameObject* hidden = source("OtherLayer", {0, 0, 16}, 1);
+    hidden->SetLayer(5);
+    camera->cullingMask = ~(1 << 5);
+    GameObject* first = source("First", {-1, 0, 10}, 1);
+    first->SetActive(false);
+    first->SetActive(true);  // registered again, now last
+    const ViewData v = Build();
+    EXPECT_EQ(stats.distortions, 2) << "seen, textured, bending, on a drawn layer";
+    ASSERT_EQ(v.distortion.instances.size(), 2u);
+    EXPECT_FLOAT_EQ(v.distortion.instances[0].color.a, 0.5f) << "in the order they registered";
+    EXPECT_FLOAT_EQ(v.distortion.instances[1].color.a, 1.0f);
+    ASSERT_EQ(v.distortion.batches.size(), 1u) << "one mesh and texture: one batch";
+    EXPECT_EQ(v.distortion.batches[0].instanceCount, 2u);
+    EXPECT_EQ(v.scene.batches.size(), 0u) << "the sources' renderers stay out of the normal pass";
 }
 
 TEST_F(ViewBuilderTest, TransparentDrawsComeLastFarthestFirst) {

@@ -8,6 +8,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshPrimitives.h"
 #include "engine/render/Window.h"
+#include "engine/render/effects/Distortion.h"
 #include "engine/render/gl/GlShaders.h"
 
 namespace vantage::gl {
@@ -32,7 +33,10 @@ GlBackend::~GlBackend() {
 bool GlBackend::Init(std::string& error) {
     if (!sky_.Build(SkyVertexSource(), SkyFragmentSource(), error) ||
         !present_.Build(PresentVertexSource(), PresentFragmentSource(false), error) ||
-        !presentMultisampled_.Build(PresentVertexSource(), PresentFragmentSource(true), error))
+        !presentMultisampled_.Build(PresentVertexSource(), PresentFragmentSource(true), error) ||
+        !presentDistorted_.Build(PresentVertexSource(), PresentFragmentSource(false, true), error) ||
+        !presentDistortedMultisampled_.Build(PresentVertexSource(), PresentFragmentSource(true, true), error) ||
+        !distortion_.Build(DistortionVertexSource(), DistortionFragmentSource(), error))
         return false;
     // One surface variant now, so a broken driver is found at start and not mid-game; the rest
     // after the first frames are shown, one a frame, so that no scene's first frame waits for
@@ -75,23 +79,28 @@ void GlBackend::DrawableSize(int& width, int& height) const {
 
 GLuint GlBackend::SceneFramebuffer() const { return separateScene_ ? scene_.Framebuffer() : 0; }
 
-void GlBackend::BeginFrame(const QualityLevel& quality) {
+void GlBackend::BeginFrame(const QualityLevel& quality, bool distortion) {
     ++frame_;
     quality_ = quality;
     viewsThisFrame_ = 0;
+    distorted_ = false;
     DrawableSize(width_, height_);
     const float scale = std::clamp(quality.renderScale, 0.1f, 1.0f);
     sceneWidth_ = std::max(1, int(std::lround(float(width_) * scale)));
     sceneHeight_ = std::max(1, int(std::lround(float(height_) * scale)));
     const int samples = std::max(1, quality.msaaSamples);
-    separateScene_ = samples > 1 || sceneWidth_ != width_ || sceneHeight_ != height_;
+    // A frame that may be bent needs its picture as a texture to bend.
+    separateScene_ = samples > 1 || sceneWidth_ != width_ || sceneHeight_ != height_ || distortion;
     if (separateScene_ && !scene_.Ensure(sceneWidth_, sceneHeight_, samples)) {
         Log::Warningf("no {}x{} scene target with {} samples; drawing at full size", sceneWidth_, sceneHeight_, samples);
         separateScene_ = false;
         sceneWidth_ = width_;
         sceneHeight_ = height_;
     }
-    if (!separateScene_) scene_.Release();
+    if (!separateScene_) {
+        scene_.Release();
+        offsets_.Release();
+    }
     if (frame_ % 300 == 0) {
         meshes_.ReleaseUnused(frame_);
         textures_.ReleaseUnused(frame_);
@@ -151,6 +160,26 @@ void GlBackend::SetSurfaceUniforms(Program& p, const ViewData& view, bool depthO
     }
 }
 
+void GlBackend::DrawInstanced(GpuMesh& gpu, const DrawBatch& b) {
+    const auto range = gpu.subMeshes[size_t(b.subMesh)];
+    glBindVertexArray(gpu.vao);
+    const void* firstIndex = reinterpret_cast<void*>(size_t(range.firstIndex) * sizeof(uint32_t));
+    if (baseInstance_) {
+        // The VAO points at the start of the instance buffer once; each batch names its first
+        // instance in the draw instead of pointing five attributes again.
+        if (!gpu.instanceAttribs) {
+            PointInstances(0);
+            gpu.instanceAttribs = true;
+        }
+        glDrawElementsInstancedBaseInstance(GL_TRIANGLES, GLsizei(range.indexCount), GL_UNSIGNED_INT, firstIndex,
+                                            GLsizei(b.instanceCount), GLuint(b.firstInstance));
+    } else {
+        PointInstances(b.firstInstance);
+        glDrawElementsInstanced(GL_TRIANGLES, GLsizei(range.indexCount), GL_UNSIGNED_INT, firstIndex,
+                                GLsizei(b.instanceCount));
+    }
+}
+
 void GlBackend::DrawList(const vantage::DrawList& list, const ViewData& view, bool depthOnly, int pass) {
     const bool wantTransparent = pass == 1;
     uint32_t litFlags = 0;
@@ -183,28 +212,12 @@ void GlBackend::DrawList(const vantage::DrawList& list, const ViewData& view, bo
         if (!p) continue;
         GpuMesh& gpu = meshes_.Get(*b.mesh, frame_);
         if (size_t(b.subMesh) >= gpu.subMeshes.size()) continue;
-        const auto range = gpu.subMeshes[size_t(b.subMesh)];
         bindTexture(b.texture);
         if (wantTransparent && !depthOnly) {
             glBlendFunc(GL_SRC_ALPHA, b.additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
             if (b.twoSided) glDisable(GL_CULL_FACE); else glEnable(GL_CULL_FACE);
         }
-        glBindVertexArray(gpu.vao);
-        const void* firstIndex = reinterpret_cast<void*>(size_t(range.firstIndex) * sizeof(uint32_t));
-        if (baseInstance_) {
-            // The VAO points at the start of the instance buffer once; each batch names its first
-            // instance in the draw instead of pointing five attributes again.
-            if (!gpu.instanceAttribs) {
-                PointInstances(0);
-                gpu.instanceAttribs = true;
-            }
-            glDrawElementsInstancedBaseInstance(GL_TRIANGLES, GLsizei(range.indexCount), GL_UNSIGNED_INT, firstIndex,
-                                                GLsizei(b.instanceCount), GLuint(b.firstInstance));
-        } else {
-            PointInstances(b.firstInstance);
-            glDrawElementsInstanced(GL_TRIANGLES, GLsizei(range.indexCount), GL_UNSIGNED_INT, firstIndex,
-                                    GLsizei(b.instanceCount));
-        }
+        DrawInstanced(gpu, b);
     }
     if (wantTransparent && !depthOnly) {
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -400,6 +413,64 @@ void GlBackend::DrawView(const ViewData& view) {
     glEnable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+    if (!view.distortion.batches.empty() && separateScene_) DrawDistortion(view);
+}
+
+void GlBackend::DrawDistortion(const ViewData& view) {
+    if (!offsets_.Ensure(scene_)) {
+        if (!offsetsRefused_) Log::Warning("the driver refused the distortion offsets; the picture is not bent");
+        offsetsRefused_ = true;
+        return;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, offsets_.Framebuffer());
+    glViewport(0, 0, sceneWidth_, sceneHeight_);
+    if (!distorted_) {
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+        distorted_ = true;
+    }
+    // Against the scene's depth without writing it; the offsets of overlapping sources add up.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE);
+    distortion_.Use();
+    glUniformMatrix4fv(distortion_.Uniform("uView"), 1, GL_FALSE, &view.view[0][0]);
+    glUniformMatrix4fv(distortion_.Uniform("uProjection"), 1, GL_FALSE, &view.projection[0][0]);
+    glUniform1f(distortion_.Uniform("uReach"), kDistortionReach);
+    glUniform1i(distortion_.Uniform("uTexture"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    UploadInstances(view.distortion.instances);
+    for (const DrawBatch& b : view.distortion.batches) {
+        GpuMesh& gpu = meshes_.Get(*b.mesh, frame_);
+        if (size_t(b.subMesh) >= gpu.subMeshes.size()) continue;
+        glBindTexture(GL_TEXTURE_2D, textures_.Get(*b.texture, frame_));
+        DrawInstanced(gpu, b);
+    }
+    glBindVertexArray(0);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
+    glBindFramebuffer(GL_FRAMEBUFFER, SceneFramebuffer());
+}
+
+bool GlBackend::BeginSceneLayers(int& width, int& height) {
+    if (viewsThisFrame_ == 0) return false;
+    glBindFramebuffer(GL_FRAMEBUFFER, SceneFramebuffer());
+    glViewport(0, 0, sceneWidth_, sceneHeight_);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    width = sceneWidth_;
+    height = sceneHeight_;
+    return true;
 }
 
 void GlBackend::EndScene() {
@@ -415,10 +486,19 @@ void GlBackend::EndScene() {
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
         glDisable(GL_BLEND);
-        Program& p = scene_.Samples() > 1 ? presentMultisampled_ : present_;
+        const bool multisampled = scene_.Samples() > 1;
+        const GLenum kind = multisampled ? GL_TEXTURE_2D_MULTISAMPLE : GL_TEXTURE_2D;
+        Program& p = distorted_ ? (multisampled ? presentDistortedMultisampled_ : presentDistorted_)
+                                : (multisampled ? presentMultisampled_ : present_);
         p.Use();
+        if (distorted_) {
+            glActiveTexture(GL_TEXTURE1);
+            glBindTexture(kind, offsets_.OffsetTexture());
+            glUniform1i(p.Uniform("uOffsets"), 1);
+            glUniform2f(p.Uniform("uPictureSize"), float(sceneWidth_), float(sceneHeight_));
+        }
         glActiveTexture(GL_TEXTURE0);
-        glBindTexture(scene_.Samples() > 1 ? GL_TEXTURE_2D_MULTISAMPLE : GL_TEXTURE_2D, scene_.ColorTexture());
+        glBindTexture(kind, scene_.ColorTexture());
         glUniform1i(p.Uniform("uPicture"), 0);
         glUniform1i(p.Uniform("uSamples"), scene_.Samples());
         glUniform2f(p.Uniform("uScale"), float(sceneWidth_) / float(width_), float(sceneHeight_) / float(height_));

@@ -1,7 +1,9 @@
 #pragma once
 // Draws ViewData with OpenGL 3.3 into a window. At full scale without MSAA the scene is drawn
 // straight into the window; otherwise into a smaller or multisampled offscreen target that is
-// then resolved and scaled into the window. Overlays draw into the window at its full size. A copy
+// then resolved and scaled into the window; a frame that may be bent always goes the offscreen
+// way, and the distortion sources are drawn into offsets that the copy into the window follows.
+// Overlays draw into the window at its full size. A copy
 // of the finished frame is read back only while screenshots are wanted (KeepLastFrame).
 #include <map>
 #include <memory>
@@ -26,8 +28,9 @@ public:
     const char* Name() const override { return "gl"; }
     bool Draws() const override { return true; }
     void DrawableSize(int& width, int& height) const override;
-    void BeginFrame(const QualityLevel& quality) override;
+    void BeginFrame(const QualityLevel& quality, bool distortion) override;
     void DrawView(const ViewData& view) override;
+    bool BeginSceneLayers(int& width, int& height) override;
     void EndScene() override;
     void Present() override;
     void KeepLastFrame(bool keep) override { keepLastFrame_ = keep; }
@@ -42,6 +45,9 @@ private:
     /// Draws `casters` into `target` (cleared first when `clear`).
     void DrawCasters(const vantage::DrawList& casters, const ViewData& view, const ShadowMap& target, bool clear);
     void DrawSky(const ViewData& view);
+    void DrawDistortion(const ViewData& view);
+    /// Draws instances [b.firstInstance, +b.instanceCount) of the uploaded instances.
+    void DrawInstanced(GpuMesh& gpu, const DrawBatch& b);
     /// `pass` picks which batches: 0 opaque, 1 transparent.
     void DrawList(const DrawList& list, const ViewData& view, bool depthOnly, int pass);
     void SetSurfaceUniforms(Program& p, const ViewData& view, bool depthOnly);
@@ -56,10 +62,16 @@ private:
     Program sky_;
     Program present_;
     Program presentMultisampled_;
+    Program presentDistorted_;
+    Program presentDistortedMultisampled_;
+    Program distortion_;
     GLuint emptyVao_ = 0;
     MeshCache meshes_;
     TextureCache textures_;
     RenderTarget scene_;
+    OffsetTarget offsets_;
+    bool distorted_ = false;  // some source was drawn into the offsets this frame
+    bool offsetsRefused_ = false;
     ShadowMap shadow_;       // what the surfaces sample: the still layer, then the moving casters
     ShadowMap stillShadow_;  // the still casters alone
     GLuint instanceBuffer_ = 0;

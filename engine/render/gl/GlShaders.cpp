@@ -246,12 +246,24 @@ void main() {
 const char* kPresentFragment = R"(
 in vec2 vUv;
 out vec4 fragColor;
+uniform vec2 uScale;  // picture pixels per window pixel
+#ifdef DISTORTED
+uniform vec2 uPictureSize;
+#endif
 #ifdef MULTISAMPLED
 uniform sampler2DMS uPicture;
 uniform int uSamples;
-uniform vec2 uScale;  // picture pixels per window pixel
+#ifdef DISTORTED
+uniform sampler2DMS uOffsets;
+#endif
 void main() {
     ivec2 c = ivec2(gl_FragCoord.xy * uScale);
+#ifdef DISTORTED
+    vec2 o = vec2(0.0);
+    for (int i = 0; i < uSamples; ++i) o += texelFetch(uOffsets, c, i).xy;
+    o *= 0.5 * uPictureSize / float(uSamples);  // clip units to picture pixels
+    c = clamp(c + ivec2(round(o)), ivec2(0), ivec2(uPictureSize) - 1);
+#endif
     vec4 sum = vec4(0.0);
     for (int i = 0; i < uSamples; ++i) sum += texelFetch(uPicture, c, i);
     fragColor = sum / float(uSamples);
@@ -260,17 +272,76 @@ void main() {
 // Nearest texel: the low quality level's upscale, where filtering would cost more than the
 // smaller picture saves.
 uniform sampler2D uPicture;
-uniform vec2 uScale;
+#ifdef DISTORTED
+uniform sampler2D uOffsets;
+void main() {
+    ivec2 c = ivec2(gl_FragCoord.xy * uScale);
+    vec2 at = vec2(c) + 0.5 + texelFetch(uOffsets, c, 0).xy * 0.5 * uPictureSize;
+    // Filtered where it is moved, so the bend is smooth; an unmoved pixel is its own texel.
+    fragColor = texture(uPicture, clamp(at, vec2(0.5), uPictureSize - 0.5) / uPictureSize);
+}
+#else
 void main() { fragColor = texelFetch(uPicture, ivec2(gl_FragCoord.xy * uScale), 0); }
 #endif
+#endif
+)";
+
+const char* kDistortionVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in vec2 aUv;
+layout(location = 5) in vec4 iModel0;
+layout(location = 6) in vec4 iModel1;
+layout(location = 7) in vec4 iModel2;
+layout(location = 8) in vec4 iModel3;
+layout(location = 9) in vec4 iColor;
+uniform mat4 uView;
+uniform mat4 uProjection;
+uniform float uReach;  // world units at a full offset
+out vec2 vUv;
+out vec2 vAlongX;  // clip units the picture moves for a full offset along the object's +X
+out vec2 vAlongY;
+out float vAmount;
+
+vec2 OnScreen(vec3 axis) {
+    vec2 a = (uView * vec4(axis, 0.0)).xy;
+    float l = length(a);
+    return l > 1e-5 ? a / l : vec2(0.0);
+}
+
+void main() {
+    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+    gl_Position = uProjection * (uView * (model * vec4(aPosition, 1.0)));
+    vec2 perUnit = vec2(uProjection[0][0], uProjection[1][1]) * uReach / max(gl_Position.w, 0.001);
+    vAlongX = OnScreen(model[0].xyz) * perUnit;
+    vAlongY = OnScreen(model[1].xyz) * perUnit;
+    vAmount = iColor.a;
+    vUv = aUv;
+}
+)";
+
+const char* kDistortionFragment = R"(
+in vec2 vUv;
+in vec2 vAlongX;
+in vec2 vAlongY;
+in float vAmount;
+uniform sampler2D uTexture;
+out vec4 offset;
+void main() {
+    vec4 t = texture(uTexture, vUv);
+    vec2 d = (t.rg * 2.0 - 1.0) * (t.a * vAmount);
+    offset = vec4(d.x * vAlongX + d.y * vAlongY, 0.0, 0.0);
+}
 )";
 
 }  // namespace
 
 std::string PresentVertexSource() { return Header(0) + kPresentVertex; }
-std::string PresentFragmentSource(bool multisampled) {
-    return Header(0) + (multisampled ? "#define MULTISAMPLED\n" : "") + kPresentFragment;
+std::string PresentFragmentSource(bool multisampled, bool distorted) {
+    return Header(0) + (multisampled ? "#define MULTISAMPLED\n" : "") + (distorted ? "#define DISTORTED\n" : "") +
+           kPresentFragment;
 }
+std::string DistortionVertexSource() { return Header(0) + kDistortionVertex; }
+std::string DistortionFragmentSource() { return Header(0) + kDistortionFragment; }
 std::string SurfaceVertexSource(uint32_t flags) { return Header(flags) + kSurfaceVertex; }
 std::string SurfaceFragmentSource(uint32_t flags) { return Header(flags) + kSurfaceFragment; }
 std::string SkyVertexSource() { return Header(0) + kSkyVertex; }

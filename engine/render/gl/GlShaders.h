@@ -28,9 +28,15 @@ std::string SurfaceVertexSource(uint32_t flags);
 std::string SurfaceFragmentSource(uint32_t flags);
 std::string SkyVertexSource();
 std::string SkyFragmentSource();
-/// Copies an offscreen picture into the window: scaled with bilinear filtering, or (multisampled)
-/// resolved by averaging its samples. A draw, because the software renderer's blits are slow.
+/// Copies an offscreen picture into the window: scaled (nearest texel), or (multisampled) resolved
+/// by averaging its samples. A draw, because the software renderer's blits are slow. `distorted`:
+/// each pixel is fetched from where the distortion offsets send it.
 std::string PresentVertexSource();
-std::string PresentFragmentSource(bool multisampled);
+std::string PresentFragmentSource(bool multisampled, bool distorted = false);
+/// Draws distortion sources into the offsets: per pixel, how far (in clip units) the present
+/// looks aside, from the material's texture turned along the object's axes as the camera sees
+/// them.
+std::string DistortionVertexSource();
+std::string DistortionFragmentSource();
 
 }  // namespace vantage::gl

@@ -1,6 +1,6 @@
 #pragma once
-// Offscreen pictures: a colour texture + depth target (optionally multisampled) and the sun's
-// shadow map.
+// Offscreen pictures: a colour texture + depth target (optionally multisampled), the distortion
+// offsets drawn against its depth, and the sun's shadow map.
 #include <GL/glew.h>
 
 namespace vantage::gl {
@@ -18,10 +18,31 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     int Samples() const { return samples_; }
+    GLuint DepthBuffer() const { return depth_; }
+    /// Counts the times it was made: a target that shares its depth must follow each new one.
+    int Generation() const { return generation_; }
 
 private:
     GLuint fbo_ = 0, color_ = 0, depth_ = 0;
     int width_ = 0, height_ = 0, samples_ = 0;
+    int generation_ = 0;
+};
+
+/// Two floats a pixel (how far the present looks aside), the size and samples of a scene target
+/// whose depth it shares, so that what hides a distortion source hides its bend.
+class OffsetTarget {
+public:
+    ~OffsetTarget() { Release(); }
+    /// (Re)makes it for `scene`'s current size, samples and depth; false when the driver refuses.
+    bool Ensure(const RenderTarget& scene);
+    void Release();
+    GLuint Framebuffer() const { return fbo_; }
+    /// GL_TEXTURE_2D, or GL_TEXTURE_2D_MULTISAMPLE when the scene is multisampled.
+    GLuint OffsetTexture() const { return color_; }
+
+private:
+    GLuint fbo_ = 0, color_ = 0;
+    int sceneGeneration_ = -1;
 };
 
 class ShadowMap {
