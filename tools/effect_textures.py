@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Draws the sprites and decals of shots and hits as small PNG files under assets/textures/effects/:
 a four-pointed flash star, a soft puff (smoke, dust, splash), a spark, a blood drop, a blood
-splat and a bullet hole. Pure Python with zlib and no randomness beyond a fixed seed, so the
+splat, a spatter of blood for walls, a bullet hole and a spent brass shell. Pure Python with zlib and no randomness beyond a fixed seed, so the
 same run writes the same bytes.
 
     python3 tools/effect_textures.py           # writes them
@@ -71,18 +71,29 @@ def drop(u, v):
     return (1.0, 1.0, 1.0, 1 - smooth(0.55, 0.95, r))
 
 
-def splat_maker(seed):
+def splat_maker(seed, core=0.43, lobes_count=9, reach=(0.5, 0.85), sizes=(0.12, 0.22)):
     rnd = random.Random(seed)
-    lobes = [(rnd.uniform(0, 2 * math.pi), rnd.uniform(0.5, 0.85), rnd.uniform(0.12, 0.22)) for _ in range(9)]
+    lobes = [(rnd.uniform(0, 2 * math.pi), rnd.uniform(*reach), rnd.uniform(*sizes)) for _ in range(lobes_count)]
 
     def splat(u, v):
         r = math.hypot(u, v)
-        cover = 1 - smooth(0.38, 0.48, r)
+        cover = 1 - smooth(core - 0.05, core + 0.05, r)
         for ang, dist, size in lobes:
             cover = max(cover, 1 - smooth(size * 0.8, size, math.hypot(u - math.cos(ang) * dist, v - math.sin(ang) * dist)))
         dark = 0.55 + 0.25 * (1 - r)
         return (0.42 * dark, 0.02, 0.02, 0.92 * cover)
     return splat
+
+
+def shell(u, v):
+    # A brass case standing along v: the rim at the bottom, the body, a narrower neck at the top,
+    # shaded round like a cylinder with a highlight down one side.
+    half = 0.27 if v > 0.72 else 0.15 if v < -0.45 else 0.22
+    if abs(v) > 0.88 or abs(u) > half:
+        return (0, 0, 0, 0)
+    x = u / half
+    shade = 0.5 + 0.5 * math.cos(x * math.pi / 2) + 0.35 * math.exp(-((x + 0.35) / 0.18) ** 2)
+    return (min(1.0, 0.86 * shade), min(1.0, 0.64 * shade), min(1.0, 0.28 * shade), 1.0)
 
 
 def hole(u, v):
@@ -101,6 +112,9 @@ TEXTURES = {
     "spark.png": (16, 16, spark),
     "drop.png": (16, 16, drop),
     "blood_splat.png": (64, 64, splat_maker(11)),
+    # What a shot through a person throws on the wall behind: a smaller core and many drops.
+    "blood_spatter.png": (64, 64, splat_maker(23, core=0.26, lobes_count=22, reach=(0.3, 0.9), sizes=(0.04, 0.12))),
+    "shell.png": (32, 32, shell),
     "bullet_hole.png": (32, 32, hole),
 }
 

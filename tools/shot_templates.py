@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Writes the templates of what the player's shot shows (assets/templates/): the muzzle's flash,
-light and smoke that every weapon model carries (PlayerMuzzle.json); the impacts, one per surface
-tag (PlayerImpact*.json); and the blood splat a falling drop of blood leaves on the ground. Each
-impact is placed at the hit point with its +Z axis out of the surface: its sound, its particles
-(dust on stone and dirt, sparks on metal, shards on glass, splinters on wood, a splash on water, a
-spray of blood on flesh) and, where a bullet leaves one, a hole.
+light and smoke that every weapon model carries (PlayerMuzzle.json); the spent shell thrown out at
+each shot (PlayerShell.json); the impacts, one per surface tag (PlayerImpact*.json); the blood
+splat a falling drop of blood leaves on the ground and the spatter a shot through a person leaves
+on the wall behind. Each impact is placed at the hit point with its +Z axis out of the surface:
+its sound, its particles (dust on stone and dirt, sparks on metal, shards on glass, splinters on
+wood, a splash on water, a spray of blood on flesh) and, where a bullet leaves one, a hole.
 
     python3 tools/shot_templates.py           # writes them
     python3 tools/shot_templates.py --check   # exit 1 when a committed file differs
@@ -96,6 +97,19 @@ def muzzle():
     return {"root": {"name": "Muzzle", "children": [flash, smoke]}}
 
 
+def shell():
+    """A spent case thrown up and out to the right of the port, tumbling; it bounces on the floor
+    under the player (the kit sets its height), lies there a moment and fades."""
+    case = {"name": "Case", "rotation": [-45, 70, 0], "components": [
+        {"type": "ParticleEmitter", "fields": {
+            "texture": TEX + "shell.png", "maxParticles": 1, "burst": 1, "lifetime": 2.5, "lifetimeJitter": 0.1,
+            "speed": 2.6, "speedJitter": 0.15, "spread": 12, "gravity": [0, -9.81, 0], "drag": 0.3,
+            "startColor": [0.85, 0.85, 0.85, 1.0], "endColor": [0.85, 0.85, 0.85, 1.0], "fadeOut": 0.3,
+            "startSize": 0.055, "endSize": 0.055, "spinSpeed": 900, "collideWithGround": True, "bounce": 0.45}}]}
+    return {"root": {"name": "Shell", "components": [{"type": "Lifetime", "fields": {"seconds": 3}}],
+                     "children": [case]}}
+
+
 def impact(name, clip, children):
     return {"root": {"name": "Impact" + name, "components": [
         {"type": "AudioSource", "fields": {"clip": clip, "spatialBlend": 1, "playOnAwake": True, "volume": 0.8}},
@@ -107,10 +121,18 @@ BLOOD_SPLAT = {"root": {"name": "BloodSplat", "components": [
     {"type": "Lifetime", "fields": {"seconds": 40}}]}}
 
 
+# What a shot through a person throws on the wall or floor behind (the kit finds the surface).
+BLOOD_SPATTER = {"root": {"name": "BloodSpatter", "components": [
+    {"type": "Decal", "fields": {"texture": TEX + "blood_spatter.png", "size": [0.8, 0.8], "minScreenHeight": 0.012}},
+    {"type": "Lifetime", "fields": {"seconds": 40}}]}}
+
+
 def files():
     out = {"PlayerImpact%s.json" % n: impact(n, clip, kids) for n, (clip, kids) in SURFACES.items()}
     out["BloodSplat.json"] = BLOOD_SPLAT
+    out["BloodSpatter.json"] = BLOOD_SPATTER
     out["PlayerMuzzle.json"] = muzzle()
+    out["PlayerShell.json"] = shell()
     return {name: json.dumps(doc, indent=1) + "\n" for name, doc in out.items()}
 
 

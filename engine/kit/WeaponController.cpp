@@ -208,8 +208,10 @@ void WeaponController::DispatchHit(const RaycastHit& hit, const Vec3& direction,
     if (last_.handledByGame) {
         // The game takes the hit; a hit box is still a body, and a body bleeds.
         if (h.hitbox && h.gameObject)
-            if (const SurfaceImpact* impact = shot_effects::ImpactFor(impacts, "Flesh"); impact && impact->tag == "Flesh")
+            if (const SurfaceImpact* impact = shot_effects::ImpactFor(impacts, "Flesh"); impact && impact->tag == "Flesh") {
                 shot_effects::ShowImpact(*impact, h.point, h.normal, false, h.gameObject);
+                shot_effects::MarkBehind(*impact, h.point, direction, h.gameObject);
+            }
         return;
     }
 
@@ -223,8 +225,10 @@ void WeaponController::DispatchHit(const RaycastHit& hit, const Vec3& direction,
         const float scale = h.hitbox ? h.hitbox->force : 1.0f;
         h.rigidbody->AddForceAtPosition(direction * (impactForce * scale), h.point, ForceMode::Impulse);
     }
-    if (const SurfaceImpact* impact = shot_effects::ImpactFor(impacts, h.gameObject->Tag()))
+    if (const SurfaceImpact* impact = shot_effects::ImpactFor(impacts, h.gameObject->Tag())) {
         shot_effects::ShowImpact(*impact, h.point, h.normal, Allowed(ShotEffect::Sound), h.gameObject);
+        shot_effects::MarkBehind(*impact, h.point, direction, h.gameObject);
+    }
 }
 
 void WeaponController::ShowShotEffects(const WeaponRecord& weapon, const Vec3& end) {

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/kit/KitTypes.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/render/effects/ParticleEmitter.h"
 #include "engine/scene/BuiltinComponents.h"
 #include "engine/ui/UiTypes.h"
 #include "tests/kit/KitFixture.h"
@@ -88,6 +89,52 @@ TEST_F(RigTemplateTest, ThePlayerRigHasEveryPartTheGameReachesFor) {
     EXPECT_EQ(player->Inventory()->MagazineAmmo(), WeaponCatalog::Find(1)->magazine - 1);
     EXPECT_FALSE(player->zoomed) << "the sniper rifle leaves the scope after the shot";
     runtime.RunFrames(30, 1.0f / 60);  // shells fall and effects expire without trouble
+}
+
+TEST_F(RigTemplateTest, AShotsShellFliesOutToTheRightBouncesOnTheFloorUnderThePlayerAndFades) {
+    ASSERT_NE(std::getenv("VANTAGE_ASSETS"), nullptr);
+    // The player stands on a roof 6 m up; the street below is not where the shell lands.
+    GameObject* roof = world.CreateObject("Roof");
+    roof->transform().SetPosition({0, 5.5f, 0});
+    roof->AddComponent<BoxCollider>()->size = {40, 1, 40};
+    GameObject* rig = Templates::Instantiate(TemplateRef{"Player"}, Vec3(0, 6, 0), math::Identity());
+    ASSERT_NE(rig, nullptr);
+    KitHooks::Get().firstWeapon = [] { return 1; };
+    runtime.RunFrames(2, 1.0f / 60);
+    WeaponController* weapon = rig->GetComponentInChildren<WeaponController>();
+    ASSERT_EQ(weapon->PullTrigger(), FireResult::Fired);
+    GameObject* shell = world.Find("Shell");
+    ASSERT_NE(shell, nullptr);
+    auto* e = shell->GetComponentInChildren<ParticleEmitter>();
+    ASSERT_NE(e, nullptr);
+    EXPECT_FLOAT_EQ(e->groundHeight, 6) << "the floor under the port";
+    runtime.RunFrames(1, 1.0f / 60);
+    ASSERT_EQ(e->Particles().Count(), 1u);
+    const Vec3 start = e->Particles()[0].position;
+    const Vec3 right = weapon->ShootingPoint().Right();
+    bool landed = false;
+    float lowest = 100, risen = 0, spun = 0;
+    for (int i = 0; i < 90 && e->Particles().Count() == 1; ++i) {
+        const Particle& p = e->Particles()[0];
+        const float spin = p.spin;
+        runtime.RunFrames(1, 1.0f / 60);
+        if (e->Particles().Count() == 0) break;
+        const Particle& q = e->Particles()[0];
+        lowest = std::min(lowest, q.position.y);
+        if (landed) risen = std::max(risen, q.position.y - 6);
+        landed = landed || q.grounded;
+        spun = std::max(spun, std::abs(q.spin - spin));
+    }
+    EXPECT_TRUE(landed);
+    EXPECT_GE(lowest, 6.0f) << "never through the roof";
+    EXPECT_GT(risen, 0.01f) << "it bounced";
+    EXPECT_GT(spun, 0.1f) << "it tumbles";
+    ASSERT_EQ(e->Particles().Count(), 1u);
+    EXPECT_GT(glm::dot(e->Particles()[0].position - start, right), 0.2f) << "out to the right";
+    const float seen = e->ColorOf(e->Particles()[0]).a;
+    EXPECT_GT(seen, 0.9f) << "it lies there a moment";
+    runtime.RunFrames(150, 1.0f / 60);
+    EXPECT_EQ(world.Find("Shell"), nullptr) << "faded and gone";
 }
 
 TEST_F(RigTemplateTest, EveryKitTemplateBuilds) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/kit/BodyPartHitbox.h"
+#include "tests/common/CaseName.h"
 #include "tests/kit/KitFixture.h"
 
 using namespace vantage;
@@ -83,6 +84,60 @@ TEST_F(WeaponTest, WhatTheGameLeavesTheKitPushesAndMarksWithTheSurfacesImpact) {
     EXPECT_EQ(world.Find("MetalImpact"), nullptr);
     EXPECT_NEAR(body->Velocity().z, 0, 1e-4f);
 }
+
+// Where a shot through a person leaves its blood: the person stands 2 m ahead (a hit box on a
+// kinematic body, as every character's part is); what stands behind decides.
+struct BehindCase {
+    const char* name;
+    float pitch;  // the look's vertical angle, degrees (up positive)
+    std::vector<std::pair<Vec3, Vec3>> walls;   // still boxes: centre, size
+    std::vector<Vec3> people;                   // more hit boxes behind the first
+    bool marked;
+    Vec3 at;      // where the mark lies
+    Vec3 facing;  // its +Z, out of the surface
+};
+void PrintTo(const BehindCase& c, std::ostream* os) { *os << c.name; }
+
+struct MarkBehindTest : WeaponTest, ::testing::WithParamInterface<BehindCase> {};
+
+TEST_P(MarkBehindTest, BloodLandsOnTheFirstStillSurfaceBehindThePersonWithinRange) {
+    const BehindCase& c = GetParam();
+    Write("templates/TestWound.json", R"({"root": {"name": "Wound"}})");
+    Write("templates/TestSpatter.json", R"({"root": {"name": "Spatter"}})");
+    Rig rig = MakeRig();
+    rig.weapon->impacts = {{"Flesh", TemplateRef{"TestWound"}, TemplateRef{"TestSpatter"}, 3}};
+    auto person = [&](const Vec3& at) {
+        GameObject* o = MakeBox("Person", at, {0.5f, 2, 0.5f}, 9);
+        o->AddComponent<BodyPartHitbox>();
+        o->AddComponent<Rigidbody>()->isKinematic = true;
+    };
+    person({0, 1.6f, 2});
+    for (const Vec3& p : c.people) person(p);
+    for (const auto& [centre, size] : c.walls) MakeBox("Wall", centre, size);
+    RecordHits();
+    Frames(1);
+    rig.look->SetAngles(0, c.pitch);
+    ASSERT_EQ(rig.weapon->PullTrigger(), FireResult::Fired);
+    ASSERT_EQ(hits.size(), 1u);
+    ASSERT_NE(world.Find("Wound"), nullptr) << "the wound itself shows either way";
+    GameObject* mark = world.Find("Spatter");
+    ASSERT_EQ(mark != nullptr, c.marked);
+    if (!mark) return;
+    EXPECT_LT(glm::length(mark->transform().Position() - c.at), 0.02f);
+    EXPECT_GT(glm::dot(mark->transform().Forward(), c.facing), 0.999f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Placement, MarkBehindTest,
+    ::testing::Values(
+        BehindCase{"WallTwoMetresBehind", 0, {{{0, 1.6f, 4.75f}, {6, 4, 0.5f}}}, {}, true, {0, 1.6f, 4.5f}, {0, 0, -1}},
+        BehindCase{"WallFourMetresBehind", 0, {{{0, 1.6f, 6.75f}, {6, 4, 0.5f}}}, {}, false, {}, {}},
+        BehindCase{"NothingBehind", 0, {}, {}, false, {}, {}},
+        BehindCase{"ThroughAnotherPersonToTheWall", 0, {{{0, 1.6f, 4.75f}, {6, 4, 0.5f}}}, {{0, 1.6f, 3.5f}}, true,
+                   {0, 1.6f, 4.5f}, {0, 0, -1}},
+        // Shot down at 20 degrees: through the person (front at z = 1.75, y = 0.96) to the floor.
+        BehindCase{"DownOntoTheFloor", -20, {{{0, -0.5f, 5}, {10, 1, 10}}}, {}, true, {0, 0, 4.396f}, {0, 1, 0}}),
+    CaseName());
 
 TEST_F(WeaponTest, ASniperShotLeavesTheScopeBeforeThePlayerFiredHookRuns) {
     RecordHits();

@@ -48,6 +48,7 @@ void ParticleEmitter::Play() {
     playing_ = 0;
     emitted_ = 0;
     decalsLeft_ = maxGroundDecals;
+    lastOrigin_ = transform().Position();
     Emit(burst);
 }
 
@@ -61,12 +62,15 @@ ParticleMotion ParticleEmitter::Motion() const {
     return m;
 }
 
-void ParticleEmitter::Emit(int count) {
+void ParticleEmitter::Emit(int count, const Vec3* from) {
     const Transform& t = transform();
-    const Vec3 origin = t.Position();
+    const Vec3 at = t.Position();
     const Vec3 forward = t.Forward(), right = t.Right(), up = t.Up();
     const float cone = glm::radians(std::clamp(spread, 0.0f, 180.0f));
     for (int i = 0; i < count; ++i) {
+        // Spread along the way it came since the last frame, so a fast emitter (a bullet) leaves
+        // an even trail instead of clumps a frame apart.
+        const Vec3 origin = from ? glm::mix(*from, at, float(i + 1) / float(count)) : at;
         // Even over the cone's cap: cos of the angle from forward uniform in [cos cone, 1].
         const float cosA = 1.0f - Random::Value() * (1.0f - std::cos(cone));
         const float sinA = std::sqrt(std::max(0.0f, 1.0f - cosA * cosA));
@@ -75,7 +79,11 @@ void ParticleEmitter::Emit(int count) {
         const float v = speed * (1.0f + Random::Range(-speedJitter, speedJitter));
         const float life = lifetime * (1.0f + Random::Range(-lifetimeJitter, lifetimeJitter));
         const size_t before = pool_.Count();
-        pool_.Spawn(origin, dir * v, life, Random::Range(0.0f, 6.2831853f));
+        const float spin = Random::Range(0.0f, 6.2831853f);
+        float spinRate = 0;
+        if (spinSpeed != 0)
+            spinRate = glm::radians(spinSpeed) * Random::Range(0.5f, 1.0f) * (Random::Value() < 0.5f ? -1.0f : 1.0f);
+        pool_.Spawn(origin, dir * v, life, spin, spinRate);
         gLive += pool_.Count() - before;
     }
 }
@@ -91,8 +99,9 @@ void ParticleEmitter::Update() {
         emitted_ += rate * dt;
         const int now = int(emitted_);
         emitted_ -= float(now);
-        Emit(now);
+        Emit(now, &lastOrigin_);
     }
+    lastOrigin_ = transform().Position();
     if (decalsLeft_ > 0 && !groundDecal.Empty()) {
         for (size_t i = 0; i < pool_.Count() && decalsLeft_ > 0; ++i) {
             const Particle& p = pool_[i];
@@ -103,7 +112,12 @@ void ParticleEmitter::Update() {
     }
 }
 
-Vec4 ParticleEmitter::ColorOf(const Particle& p) const { return Mix(startColor, endColor, LifeFraction(p)); }
+Vec4 ParticleEmitter::ColorOf(const Particle& p) const {
+    const float t = LifeFraction(p);
+    Vec4 c = Mix(startColor, endColor, t);
+    if (fadeOut > 0 && t > 1.0f - fadeOut) c.a *= std::max(0.0f, (1.0f - t) / fadeOut);
+    return c;
+}
 
 float ParticleEmitter::SizeOf(const Particle& p) const {
     return startSize + (endSize - startSize) * LifeFraction(p);
@@ -133,7 +147,9 @@ Mat4 ParticleEmitter::QuadMatrix(const Particle& p, const Quat& cameraRotation, 
         return m;
     }
     const Quat turned = cameraRotation * glm::angleAxis(p.spin, Vec3(0, 0, 1));
-    return glm::translate(Mat4(1), p.position) * glm::mat4_cast(turned) * glm::scale(Mat4(1), Vec3(size, size, 1));
+    // One that has come down stands on the ground instead of sinking half into it.
+    const Vec3 at = p.grounded ? p.position + Vec3(0, 0.5f * size, 0) : p.position;
+    return glm::translate(Mat4(1), at) * glm::mat4_cast(turned) * glm::scale(Mat4(1), Vec3(size, size, 1));
 }
 
 Bounds ParticleEmitter::WorldBounds() {

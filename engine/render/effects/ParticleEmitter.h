@@ -32,11 +32,15 @@ public:
     float drag = 0;
     Color startColor = Color::White();
     Color endColor{1, 1, 1, 0};
+    // The last share of a particle's life in which it fades out (its alpha falls to 0), whatever
+    // the colours say; 0: the colours alone.
+    float fadeOut = 0;
     float startSize = 0.1f;
     float endSize = 0.1f;
     // Seen from far away a particle keeps at least this share of the picture's height (up to six
     // times its size), so that the dust of a hit 100 m off shows without the scope. 0: true size.
     float minScreenSize = 0;
+    float spinSpeed = 0;         // degrees a second each sprite turns, either way (half to all of it)
     bool additive = false;
     float stretch = 0;           // above 0: drawn along its flight, this many seconds of it long
     bool collideWithGround = false;
@@ -71,7 +75,8 @@ protected:
     std::vector<std::shared_ptr<Material>> DefaultMaterials() override;
 
 private:
-    void Emit(int count);
+    /// `from`: where the emitter was at the last frame; the particles are spread from there to here.
+    void Emit(int count, const Vec3* from = nullptr);
     ParticleMotion Motion() const;
 
     ParticlePool pool_;
@@ -79,6 +84,7 @@ private:
     float playing_ = 0;    // seconds since it started
     bool started_ = false;
     int decalsLeft_ = 0;
+    Vec3 lastOrigin_{0};
 };
 
 }  // namespace vantage

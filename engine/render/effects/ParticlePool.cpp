@@ -9,9 +9,9 @@ void ParticlePool::Reserve(size_t capacity) {
     count_ = 0;
 }
 
-bool ParticlePool::Spawn(const Vec3& position, const Vec3& velocity, float life, float spin) {
+bool ParticlePool::Spawn(const Vec3& position, const Vec3& velocity, float life, float spin, float spinRate) {
     if (count_ >= slots_.size() || life <= 0) return false;
-    slots_[count_++] = Particle{position, velocity, 0, life, spin, false, false};
+    slots_[count_++] = Particle{position, velocity, 0, life, spin, spinRate, false, false};
     return true;
 }
 
@@ -27,6 +27,7 @@ void ParticlePool::Step(float dt, const ParticleMotion& motion) {
         p.justLanded = false;
         p.velocity = (p.velocity + motion.gravity * dt) * keep;
         p.position += p.velocity * dt;
+        p.spin += p.spinRate * dt;
         if (motion.collideWithGround && p.position.y < motion.groundHeight) {
             p.position.y = motion.groundHeight;
             if (p.velocity.y < 0) {
@@ -35,6 +36,7 @@ void ParticlePool::Step(float dt, const ParticleMotion& motion) {
                 p.velocity.y = -p.velocity.y * motion.bounce;
                 p.velocity.x *= 1.0f - motion.friction;
                 p.velocity.z *= 1.0f - motion.friction;
+                p.spinRate *= 1.0f - motion.friction;
             }
         }
         ++i;

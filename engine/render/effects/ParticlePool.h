@@ -13,7 +13,8 @@ struct Particle {
     Vec3 velocity{0};
     float age = 0;
     float life = 1;
-    float spin = 0;          // a fixed turn of its sprite, radians, so that puffs do not all look alike
+    float spin = 0;          // the turn of its sprite, radians, so that puffs do not all look alike
+    float spinRate = 0;      // radians a second it keeps turning (a tumbling shell); the ground slows it
     bool grounded = false;   // has touched the ground
     bool justLanded = false; // touched it in the last step
 };
@@ -35,7 +36,7 @@ public:
     /// Makes room for `capacity` particles; the only allocation the pool does.
     void Reserve(size_t capacity);
     /// False (and nothing made) when every slot is taken.
-    bool Spawn(const Vec3& position, const Vec3& velocity, float life, float spin = 0);
+    bool Spawn(const Vec3& position, const Vec3& velocity, float life, float spin = 0, float spinRate = 0);
     /// Ages every particle by `dt`, removes the expired ones and moves the rest.
     void Step(float dt, const ParticleMotion& motion);
     void Clear() { count_ = 0; }
