@@ -13,22 +13,16 @@
 
 namespace vantage {
 
-namespace {
 // A copy: stepping may enable, disable or destroy components (animation events do).
-template <typename T>
-std::vector<Ref<T>> InWorld(const World& world) {
-    std::vector<Ref<T>> out;
-    for (T* c : EnabledList<T>::Items())
-        if (&c->gameObject().GetWorld() == &world && !c->IsDestroying()) out.emplace_back(c);
-    return out;
-}
-
 template <typename T, typename F>
-void ForEachLive(const World& world, F step) {
-    for (const Ref<T>& ref : InWorld<T>(world))
+void AnimationSystem::ForEachLive(const World& world, F step) {
+    auto& live = std::get<std::vector<Ref<T>>>(live_);
+    live.clear();
+    for (T* c : EnabledList<T>::Items())
+        if (&c->gameObject().GetWorld() == &world && !c->IsDestroying()) live.emplace_back(c);
+    for (const Ref<T>& ref : live)
         if (T* c = ref.Get(); c && c->IsActiveAndEnabled()) step(*c);
 }
-}  // namespace
 
 void AnimationSystem::OnLateFrame() {
     Runtime& runtime = Runtime::Get();

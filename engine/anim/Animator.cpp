@@ -163,9 +163,10 @@ void Animator::Step(float dt) {
     if (fadeDuration_ > 0) fadeElapsed_ += advance;
     const bool ended = !clip.loop && time_ >= clip.length;
 
-    // The pose: the state's clip, blended from the pose at the switch while a fade runs.
-    std::vector<Quat> rotations = outRotations_;
-    std::vector<Vec3> positions = outPositions_;
+    // The pose: the state's clip, blended from the pose at the switch while a fade runs. Built
+    // in place (sampling reads nothing of the last pose; a refused state keeps it).
+    std::vector<Quat>& rotations = outRotations_;
+    std::vector<Vec3>& positions = outPositions_;
     if (!stateTracks_[size_t(current_)].refused) Sample(current_, time_, rotations, positions);
     if (IsInTransition()) {
         const float w = std::clamp(fadeElapsed_ / fadeDuration_, 0.0f, 1.0f);
@@ -176,8 +177,6 @@ void Animator::Step(float dt) {
     } else {
         fadeDuration_ = 0;
     }
-    outRotations_ = std::move(rotations);
-    outPositions_ = std::move(positions);
     hasOutput_ = true;
     ApplyPose();
 

@@ -77,8 +77,9 @@ void AudioSystem::AdvanceFrames(int frames) {
     // Only the running world's sources: a test may keep a second runtime alive beside this one.
     Runtime* runtime = Runtime::Current();
     const World* world = runtime ? &runtime->GetWorld() : nullptr;
-    const std::vector<AudioSource*> sources = AudioSource::Active();
-    for (AudioSource* s : sources)
+    // A source that ends leaves the active list: walk a copy.
+    sources_.assign(AudioSource::Active().begin(), AudioSource::Active().end());
+    for (AudioSource* s : sources_)
         if (!world || &s->gameObject().GetWorld() == world)
             s->Advance(frames, mixing ? mix_.data() : nullptr, pose ? &*pose : nullptr, LevelOf(s->group));
     if (!mixing) return;

@@ -57,6 +57,7 @@ private:
     std::unique_ptr<AudioDevice> device_;
     std::future<std::pair<std::unique_ptr<AudioDevice>, std::string>> opening_;
     std::vector<float> mix_;
+    std::vector<AudioSource*> sources_;  // the frame's copy of the active list, kept
     double frameRemainder_ = 0;  // sample frames of real time not yet played
     float masterVolume_ = 1;
     float groupVolume_[3] = {1, 1, 1};

@@ -59,11 +59,18 @@ public:
     T* GetComponent() const;
     template <typename T>
     std::vector<T*> GetComponents() const;
+    /// The first of them for which `pred(T&)` holds, or nullptr; collects nothing.
+    template <typename T, typename Pred>
+    T* FindComponent(Pred pred) const;
     /// This object first, then descendants depth-first; inactive ones only when asked.
     template <typename T>
     T* GetComponentInChildren(bool includeInactive = false) const;
     template <typename T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    /// Calls `visit(T&)` for each of them in the same order, collecting nothing (per-frame code):
+    /// the visit must not add or remove objects or components.
+    template <typename T, typename Visit>
+    void ForEachComponentInChildren(bool includeInactive, Visit visit) const;
     /// This object first, then its ancestors.
     template <typename T>
     T* GetComponentInParent() const;
@@ -123,6 +130,14 @@ std::vector<T*> GameObject::GetComponents() const {
     return out;
 }
 
+template <typename T, typename Pred>
+T* GameObject::FindComponent(Pred pred) const {
+    for (const auto& c : components_)
+        if (!c->IsDestroying())
+            if (auto* t = dynamic_cast<T*>(c.get()); t && pred(*t)) return t;
+    return nullptr;
+}
+
 template <typename T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
     if (!includeInactive && !ActiveInHierarchy()) return nullptr;
@@ -133,14 +148,20 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
     return nullptr;
 }
 
+template <typename T, typename Visit>
+void GameObject::ForEachComponentInChildren(bool includeInactive, Visit visit) const {
+    if (!includeInactive && !ActiveInHierarchy()) return;
+    for (const auto& c : components_)
+        if (!c->IsDestroying())
+            if (auto* t = dynamic_cast<T*>(c.get())) visit(*t);
+    for (const auto& h : transform_.Children())
+        if (GameObject* child = h.Get()) child->ForEachComponentInChildren<T>(includeInactive, visit);
+}
+
 template <typename T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> out;
-    if (!includeInactive && !ActiveInHierarchy()) return out;
-    for (T* t : GetComponents<T>()) out.push_back(t);
-    for (const auto& h : transform_.Children())
-        if (GameObject* child = h.Get())
-            for (T* t : child->GetComponentsInChildren<T>(includeInactive)) out.push_back(t);
+    ForEachComponentInChildren<T>(includeInactive, [&](T& t) { out.push_back(&t); });
     return out;
 }
 

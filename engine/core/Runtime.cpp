@@ -41,7 +41,7 @@ void Runtime::Frame(float realDeltaSeconds) {
     Clock& c = clock_;
     ++c.frameCount;
     queue_.Drain();
-    for (System* s : std::vector<System*>(systems_)) s->OnFrameStart();
+    EachSystem([](System& s) { s.OnFrameStart(); });
 
     const float real = std::clamp(realDeltaSeconds, 0.0f, c.maximumDeltaTime);
     c.unscaledDeltaTime = real;
@@ -55,7 +55,7 @@ void Runtime::Frame(float realDeltaSeconds) {
         while (c.fixedTime + c.fixedDeltaTime <= c.time + 1e-7 && steps < kMaxFixedStepsPerFrame) {
             c.fixedTime += c.fixedDeltaTime;
             world_.FixedUpdateAll();
-            for (System* s : std::vector<System*>(systems_)) s->OnFixedStep(c.fixedDeltaTime);
+            EachSystem([&](System& s) { s.OnFixedStep(c.fixedDeltaTime); });
             ++steps;
         }
         if (steps == kMaxFixedStepsPerFrame) c.fixedTime = c.time;  // drop the backlog
@@ -64,13 +64,13 @@ void Runtime::Frame(float realDeltaSeconds) {
     world_.StartPending();
     world_.UpdateAll();
     scheduler_.Tick();
-    for (System* s : std::vector<System*>(systems_)) s->OnAfterUpdate();
+    EachSystem([](System& s) { s.OnAfterUpdate(); });
     world_.LateUpdateAll();
-    for (System* s : std::vector<System*>(systems_)) s->OnLateFrame();
+    EachSystem([](System& s) { s.OnLateFrame(); });
     world_.FlushDestroyed();
-    for (System* s : std::vector<System*>(systems_)) s->OnEndOfFrame();
-    for (System* s : std::vector<System*>(systems_)) s->OnDraw();
-    for (System* s : std::vector<System*>(systems_)) s->OnFrameCommitted();
+    EachSystem([](System& s) { s.OnEndOfFrame(); });
+    EachSystem([](System& s) { s.OnDraw(); });
+    EachSystem([](System& s) { s.OnFrameCommitted(); });
 }
 
 void Runtime::RunFor(float seconds, float frameSeconds) {

@@ -56,12 +56,21 @@ public:
     void UnloadSceneObjects();
 
 private:
+    /// Calls `phase` on each system of a copy of the list (a system may add or remove systems);
+    /// the copy's buffer is kept from frame to frame.
+    template <typename Phase>
+    void EachSystem(Phase phase) {
+        frameSystems_.assign(systems_.begin(), systems_.end());
+        for (System* s : frameSystems_) phase(*s);
+    }
+
     Runtime* previous_;
     Clock clock_;
     World world_;
     Scheduler scheduler_;
     MainThreadQueue queue_;
     std::vector<System*> systems_;
+    std::vector<System*> frameSystems_;
     bool quitRequested_ = false;
     int exitCode_ = 0;
 };

@@ -55,10 +55,18 @@ public:
     template <typename T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
+        ForEachObjectOfType<T>(includeInactive, [&](T& t) { out.push_back(&t); });
+        return out;
+    }
+    /// Calls `visit(T&)` for each of them in the same order, collecting nothing (per-frame code):
+    /// the visit must not create or destroy objects or components.
+    template <typename T, typename Visit>
+    void ForEachObjectOfType(bool includeInactive, Visit visit) const {
         for (const auto& o : objects_)
             if (o && !o->IsDestroying() && (includeInactive || o->ActiveInHierarchy()))
-                for (T* t : o->GetComponents<T>()) out.push_back(t);
-        return out;
+                for (const auto& c : o->Components())
+                    if (!c->IsDestroying())
+                        if (auto* t = dynamic_cast<T*>(c.get())) visit(*t);
     }
     size_t ObjectCount() const;
 

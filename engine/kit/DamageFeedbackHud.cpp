@@ -54,7 +54,7 @@ void DamageFeedbackHud::Update() {
 void DamageFeedbackHud::Fade(float t) {
     if (GameObject* edges = edgeFlash.Get()) {
         if (edges->ActiveSelf() != (t > 0)) edges->SetActive(t > 0);
-        for (UiImage* image : edges->GetComponentsInChildren<UiImage>(true)) image->color.a = flashAlpha * t;
+        edges->ForEachComponentInChildren<UiImage>(true, [&](UiImage& image) { image.color.a = flashAlpha * t; });
     }
     if (Text* arrow = directionArrow.Get()) {
         const bool shown = t > 0 && arrowKnown_;

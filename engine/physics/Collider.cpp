@@ -18,8 +18,8 @@ void Collider::OnDisable() {
 
 Rigidbody* Collider::AttachedRigidbody() const {
     for (const Transform* t = &transform(); t; t = t->Parent())
-        for (Rigidbody* rb : t->gameObject().GetComponents<Rigidbody>())
-            if (rb->IsActiveAndEnabled()) return rb;
+        if (Rigidbody* rb = t->gameObject().FindComponent<Rigidbody>([](Rigidbody& r) { return r.IsActiveAndEnabled(); }))
+            return rb;
     return nullptr;
 }
 

@@ -14,6 +14,12 @@ std::vector<RaycastHit> Physics::RaycastAll(const Vec3& origin, const Vec3& dire
     return s ? s->RaycastAll(origin, direction, maxDistance, layerMask, triggers) : std::vector<RaycastHit>{};
 }
 
+void Physics::RaycastAll(std::vector<RaycastHit>& hits, const Vec3& origin, const Vec3& direction, float maxDistance,
+                         int layerMask, Triggers triggers) {
+    hits.clear();
+    if (PhysicsSystem* s = PhysicsSystem::Current()) s->RaycastAll(hits, origin, direction, maxDistance, layerMask, triggers);
+}
+
 std::optional<RaycastHit> Physics::BoxCast(const Vec3& center, const Vec3& halfExtents, const Vec3& direction,
                                            const Quat& orientation, float maxDistance, int layerMask,
                                            Triggers triggers) {

@@ -33,6 +33,10 @@ public:
     static std::vector<RaycastHit> RaycastAll(const Vec3& origin, const Vec3& direction,
                                               float maxDistance = kInfinity, int layerMask = layers::kAll,
                                               Triggers triggers = Triggers::UseGlobal);
+    /// The same into `hits`, a buffer the caller keeps (per-frame queries).
+    static void RaycastAll(std::vector<RaycastHit>& hits, const Vec3& origin, const Vec3& direction,
+                           float maxDistance = kInfinity, int layerMask = layers::kAll,
+                           Triggers triggers = Triggers::UseGlobal);
     /// The first collider a box meets when swept from `center` along `direction`; one it
     /// overlaps at the start is met at distance 0.
     static std::optional<RaycastHit> BoxCast(const Vec3& center, const Vec3& halfExtents, const Vec3& direction,

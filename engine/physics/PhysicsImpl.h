@@ -133,14 +133,18 @@ struct TriggerEntry {
 
 class TriggerTracker {
 public:
-    /// Reads the contacts of the last step and returns the pairs that were not touching before.
-    std::vector<TriggerEntry> Update(btDispatcher& dispatcher, const PhysicsSystem::Impl& impl);
+    /// Reads the contacts of the last step and returns the pairs that were not touching before
+    /// (valid until the next Update).
+    const std::vector<TriggerEntry>& Update(btDispatcher& dispatcher, const PhysicsSystem::Impl& impl);
     /// Forgets every pair with this collider (it left the world; coming back is a new entry).
     void Forget(uint64_t colliderSerial);
     void Clear() { touching_.clear(); }
 
 private:
-    std::set<std::pair<uint64_t, uint64_t>> touching_;
+    using Pair = std::pair<uint64_t, uint64_t>;
+    // Lists, not sets: a step's pairs are few, and the buffers are kept from step to step.
+    std::vector<Pair> touching_, now_;
+    std::vector<TriggerEntry> entered_;
 };
 
 /// Access to the components' private state for the system.
@@ -234,6 +238,13 @@ struct PhysicsSystem::Impl {
 
     // Trigger reports (TriggerTracker.cpp).
     void DeliverTriggerEntries(const std::vector<physics_detail::TriggerEntry>& entries);
+    /// Tells every active component of the receiver's object (and of its rigid body's object)
+    /// that `other` came in.
+    void DeliverTriggerEntry(const Ref<Collider>& receiver, const Ref<Collider>& other);
+    std::vector<Ref<Component>> triggerListeners;  // a delivery's copy of an object's components
+    // Queries' working lists, kept from query to query (PhysicsQueries.cpp).
+    std::vector<const btCollisionObject*> rayCandidates;
+    std::vector<RaycastHit> rayHits;
 
     /// The collider behind a Bullet object and child index, or nullptr.
     Collider* ColliderAt(const btCollisionObject* object, int childIndex) const;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SmallSort.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsImpl.h"
@@ -67,9 +68,11 @@ RaycastHit MakeHit(Collider& c, const btCollisionObject* object, const Vec3& poi
 
 /// Every object whose box the ray crosses.
 struct RayCandidates : btBroadphaseRayCallback {
-    std::vector<const btCollisionObject*> objects;
+    std::vector<const btCollisionObject*>& objects;
 
-    RayCandidates(const btVector3& from, const btVector3& to) {
+    RayCandidates(const btVector3& from, const btVector3& to, std::vector<const btCollisionObject*>& into)
+        : objects(into) {
+        objects.clear();
         const btVector3 dir = (to - from).normalized();
         for (int i = 0; i < 3; ++i) {
             m_rayDirectionInverse[i] = dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / dir[i];
@@ -83,13 +86,13 @@ struct RayCandidates : btBroadphaseRayCallback {
     }
 };
 
-/// Every collider hit along the ray, in no particular order.
-std::vector<RaycastHit> CastRay(Impl& impl, const Vec3& origin, const Vec3& dir, float length, int mask,
-                                bool hitTriggers) {
+/// Every collider hit along the ray, in no particular order, into `hits`.
+void CastRay(Impl& impl, const Vec3& origin, const Vec3& dir, float length, int mask, bool hitTriggers,
+             std::vector<RaycastHit>& hits) {
     const btVector3 from = ToBt(origin), unit = ToBt(dir), to = ToBt(origin + dir * length);
-    RayCandidates candidates(from, to);
+    RayCandidates candidates(from, to, impl.rayCandidates);
     impl.broadphase.rayTest(from, to, candidates);
-    std::vector<RaycastHit> hits;
+    hits.clear();
     auto test = [&](const btCollisionObject* object, const btCollisionShape& shape, const btTransform& pose,
                     int child) {
         Collider* c = impl.ColliderAt(object, child);
@@ -109,7 +112,6 @@ std::vector<RaycastHit> CastRay(Impl& impl, const Vec3& origin, const Vec3& dir,
             test(object, *shape, pose, -1);
         }
     }
-    return hits;
 }
 
 struct SweepCollector : btCollisionWorld::ConvexResultCallback {
@@ -190,21 +192,30 @@ std::optional<RaycastHit> PhysicsSystem::Raycast(const Vec3& origin, const Vec3&
     float length;
     if (!QueryLine(origin, direction, maxDistance, dir, length)) return std::nullopt;
     impl_->PrepareForQuery();
-    std::vector<RaycastHit> hits = CastRay(*impl_, origin, dir, length, layerMask, WantsTriggers(*impl_, triggers));
+    std::vector<RaycastHit>& hits = impl_->rayHits;
+    CastRay(*impl_, origin, dir, length, layerMask, WantsTriggers(*impl_, triggers), hits);
     if (hits.empty()) return std::nullopt;
     return *std::min_element(hits.begin(), hits.end(),
                              [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
 }
 
-std::vector<RaycastHit> PhysicsSystem::RaycastAll(const Vec3& origin, const Vec3& direction, float maxDistance,
-                                                  int layerMask, QueryTriggerInteraction triggers) {
+void PhysicsSystem::RaycastAll(std::vector<RaycastHit>& hits, const Vec3& origin, const Vec3& direction,
+                               float maxDistance, int layerMask, QueryTriggerInteraction triggers) {
+    hits.clear();
     Vec3 dir;
     float length;
-    if (!QueryLine(origin, direction, maxDistance, dir, length)) return {};
+    if (!QueryLine(origin, direction, maxDistance, dir, length)) return;
     impl_->PrepareForQuery();
-    std::vector<RaycastHit> hits = CastRay(*impl_, origin, dir, length, layerMask, WantsTriggers(*impl_, triggers));
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    CastRay(*impl_, origin, dir, length, layerMask, WantsTriggers(*impl_, triggers), hits);
+    // A ray crosses few colliders: sorted in place.
+    SmallStableSort(hits.begin(), hits.end(),
+                    [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+}
+
+std::vector<RaycastHit> PhysicsSystem::RaycastAll(const Vec3& origin, const Vec3& direction, float maxDistance,
+                                                  int layerMask, QueryTriggerInteraction triggers) {
+    std::vector<RaycastHit> hits;
+    RaycastAll(hits, origin, direction, maxDistance, layerMask, triggers);
     return hits;
 }
 

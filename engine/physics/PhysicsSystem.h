@@ -48,6 +48,9 @@ public:
     /// Every collider the ray crosses, nearest first.
     std::vector<RaycastHit> RaycastAll(const Vec3& origin, const Vec3& direction, float maxDistance,
                                        int layerMask, QueryTriggerInteraction triggers);
+    /// The same into `hits`, a buffer the caller keeps (per-frame queries).
+    void RaycastAll(std::vector<RaycastHit>& hits, const Vec3& origin, const Vec3& direction, float maxDistance,
+                    int layerMask, QueryTriggerInteraction triggers);
     /// A box swept from `center` along `direction`; a collider the box already overlaps at the
     /// start is hit at distance 0.
     std::optional<RaycastHit> BoxCast(const Vec3& center, const Vec3& halfExtents, const Vec3& direction,

@@ -11,9 +11,12 @@ namespace vantage {
 
 using namespace physics_detail;
 
-std::vector<TriggerEntry> TriggerTracker::Update(btDispatcher& dispatcher, const PhysicsSystem::Impl& impl) {
-    std::set<std::pair<uint64_t, uint64_t>> now;
-    std::vector<TriggerEntry> entered;
+const std::vector<TriggerEntry>& TriggerTracker::Update(btDispatcher& dispatcher, const PhysicsSystem::Impl& impl) {
+    now_.clear();
+    entered_.clear();
+    const auto has = [](const std::vector<Pair>& pairs, const Pair& key) {
+        return std::find(pairs.begin(), pairs.end(), key) != pairs.end();
+    };
     const int count = dispatcher.getNumManifolds();
     for (int i = 0; i < count; ++i) {
         const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
@@ -27,39 +30,39 @@ std::vector<TriggerEntry> TriggerTracker::Update(btDispatcher& dispatcher, const
             Collider* cb = impl.ColliderAt(b, p.m_index1);
             if (!ca || !cb || (!ca->isTrigger && !cb->isTrigger)) continue;
             const uint64_t sa = ca->Serial(), sb = cb->Serial();
-            const std::pair<uint64_t, uint64_t> key = sa < sb ? std::pair{sa, sb} : std::pair{sb, sa};
-            if (!now.insert(key).second || touching_.count(key)) continue;
+            const Pair key = sa < sb ? Pair{sa, sb} : Pair{sb, sa};
+            if (has(now_, key)) continue;
+            now_.push_back(key);
+            if (has(touching_, key)) continue;
             if (ca->isTrigger)
-                entered.push_back({ca, cb});
+                entered_.push_back({ca, cb});
             else
-                entered.push_back({cb, ca});
+                entered_.push_back({cb, ca});
         }
     }
-    touching_ = std::move(now);
-    return entered;
+    touching_.swap(now_);
+    return entered_;
 }
 
 void TriggerTracker::Forget(uint64_t serial) {
-    for (auto it = touching_.begin(); it != touching_.end();)
-        it = (it->first == serial || it->second == serial) ? touching_.erase(it) : std::next(it);
+    std::erase_if(touching_, [serial](const Pair& p) { return p.first == serial || p.second == serial; });
 }
 
-namespace {
-
-/// Tells every active component of the receiver's object (and of its rigid body's object) that
-/// `other` came in. Handlers may destroy anything; every call re-checks both sides.
-void Deliver(const Ref<Collider>& receiver, const Ref<Collider>& other) {
+/// Handlers may destroy anything; every call re-checks both sides.
+void PhysicsSystem::Impl::DeliverTriggerEntry(const Ref<Collider>& receiver, const Ref<Collider>& other) {
     Collider* r = receiver.Get();
     if (!r || !r->IsActiveAndEnabled()) return;
-    std::vector<ObjectHandle> targets{r->gameObject().Handle()};
+    ObjectHandle targets[2] = {r->gameObject().Handle(), {}};
     if (Rigidbody* rb = r->AttachedRigidbody(); rb && &rb->gameObject() != &r->gameObject())
-        targets.push_back(rb->gameObject().Handle());
+        targets[1] = rb->gameObject().Handle();
     for (const ObjectHandle& h : targets) {
         GameObject* g = h.Get();
         if (!g) continue;
-        std::vector<Ref<Component>> components;
-        for (const auto& c : g->Components()) components.emplace_back(c.get());
-        for (const Ref<Component>& ref : components) {
+        // A handler never delivers another entry (that happens only in the physics step), so
+        // one kept buffer serves every delivery.
+        triggerListeners.clear();
+        for (const auto& c : g->Components()) triggerListeners.emplace_back(c.get());
+        for (const Ref<Component>& ref : triggerListeners) {
             Collider* o = other.Get();
             if (!o || !o->IsActiveAndEnabled()) return;
             Component* c = ref.Get();
@@ -68,15 +71,13 @@ void Deliver(const Ref<Collider>& receiver, const Ref<Collider>& other) {
     }
 }
 
-}  // namespace
-
 void PhysicsSystem::Impl::DeliverTriggerEntries(const std::vector<TriggerEntry>& entries) {
     for (const TriggerEntry& e : entries) {
         Collider* t = e.trigger.Get();
         Collider* o = e.other.Get();
         if (!t || !o || !t->IsActiveAndEnabled() || !o->IsActiveAndEnabled()) continue;
-        Deliver(e.trigger, e.other);
-        Deliver(e.other, e.trigger);
+        DeliverTriggerEntry(e.trigger, e.other);
+        DeliverTriggerEntry(e.other, e.trigger);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SmallSort.h"
 #include "engine/render/EnabledList.h"
 #include "engine/render/Screen.h"
 
@@ -12,12 +13,11 @@ namespace vantage {
 void Camera::OnEnable() { EnabledList<Camera>::Add(this); }
 void Camera::OnDisable() { EnabledList<Camera>::Remove(this); }
 
-std::vector<Camera*> Camera::AllEnabled() {
-    std::vector<Camera*> out;
+void Camera::AllEnabled(std::vector<Camera*>& out) {
+    out.clear();
     for (Camera* c : EnabledList<Camera>::Items())
         if (!c->IsDestroying()) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
-    return out;
+    SmallStableSort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
 }
 
 Camera* Camera::Main() {

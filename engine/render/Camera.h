@@ -36,8 +36,9 @@ public:
     /// The enabled camera tagged "MainCamera" with the highest depth; else the enabled camera
     /// with the highest depth; nullptr when no camera is enabled.
     static Camera* Main();
-    /// Enabled cameras in drawing order (ascending depth, then order of enabling).
-    static std::vector<Camera*> AllEnabled();
+    /// Enabled cameras in drawing order (ascending depth, then order of enabling), into `out`
+    /// (a buffer the caller keeps, so that a frame need not allocate).
+    static void AllEnabled(std::vector<Camera*>& out);
 
     /// World to view space (+Z forward, left-handed); the object's scale is ignored.
     Mat4 ViewMatrix() const;

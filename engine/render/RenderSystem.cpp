@@ -32,7 +32,7 @@ void RenderSystem::UpdateScreenSize() {
 
 void RenderSystem::OnLateFrame() {
     UpdateScreenSize();
-    Visibility::Update(Runtime::Get().GetWorld(), Screen::Aspect());
+    visibility_.Update(Runtime::Get().GetWorld(), Screen::Aspect());
 }
 
 void RenderSystem::OnDraw() {
@@ -42,16 +42,15 @@ void RenderSystem::OnDraw() {
     World& world = Runtime::Get().GetWorld();
     const QualityLevel& quality = QualitySettings::Current();
     backend_->BeginFrame(quality, !DistortionRegistry::Registered().empty());
-    for (Camera* camera : Camera::AllEnabled()) {
+    Camera::AllEnabled(cameras_);
+    for (Camera* camera : cameras_) {
         if (&camera->gameObject().GetWorld() != &world) continue;
         builder_.Build(*camera, world, quality, Screen::Aspect(), view_, stats_);
         backend_->DrawView(view_);
         DrawSceneLayers(*camera);
     }
     backend_->EndScene();
-    // An overlay may add or remove overlays: run a copy.
-    const auto overlays = overlays_;
-    for (const auto& o : overlays) o.draw(Screen::Width(), Screen::Height());
+    overlays_.Run(Screen::Width(), Screen::Height());
     backend_->Present();
     ++framesDrawn_;
 }
@@ -59,37 +58,18 @@ void RenderSystem::OnDraw() {
 void RenderSystem::OnSceneUnloading() { RenderSettings::ResetToDefaults(); }
 
 void RenderSystem::DrawSceneLayers(const Camera& camera) {
-    if (sceneLayers_.empty()) return;
+    if (sceneLayers_.Empty()) return;
     int width = 0, height = 0;
     if (!backend_->BeginSceneLayers(width, height)) return;
-    const auto layers = sceneLayers_;  // a layer may add or remove layers
-    for (const auto& l : layers) l.draw(camera, view_.viewProjection, width, height);
+    sceneLayers_.Run(camera, view_.viewProjection, width, height);
 }
 
-namespace {
-
-template <typename Entry, typename Draw>
-int Insert(std::vector<Entry>& entries, int& nextId, Draw draw, int order) {
-    const int id = nextId++;
-    auto at = std::upper_bound(entries.begin(), entries.end(), order, [](int o, const Entry& e) { return o < e.order; });
-    entries.insert(at, {id, order, std::move(draw)});
-    return id;
-}
-
-template <typename Entry>
-void Erase(std::vector<Entry>& entries, int id) {
-    entries.erase(std::remove_if(entries.begin(), entries.end(), [id](const Entry& e) { return e.id == id; }),
-                  entries.end());
-}
-
-}  // namespace
-
-int RenderSystem::AddOverlay(Overlay overlay, int order) { return Insert(overlays_, nextOverlayId_, std::move(overlay), order); }
-void RenderSystem::RemoveOverlay(int id) { Erase(overlays_, id); }
+int RenderSystem::AddOverlay(Overlay overlay, int order) { return overlays_.Add(nextOverlayId_, std::move(overlay), order); }
+void RenderSystem::RemoveOverlay(int id) { overlays_.Remove(id); }
 int RenderSystem::AddSceneLayer(SceneLayer layer, int order) {
-    return Insert(sceneLayers_, nextOverlayId_, std::move(layer), order);
+    return sceneLayers_.Add(nextOverlayId_, std::move(layer), order);
 }
-void RenderSystem::RemoveSceneLayer(int id) { Erase(sceneLayers_, id); }
+void RenderSystem::RemoveSceneLayer(int id) { sceneLayers_.Remove(id); }
 
 bool RenderSystem::ReadFrame(Image& out, std::string* error) {
     std::string why;

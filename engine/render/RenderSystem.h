@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "engine/core/System.h"
+#include "engine/render/OrderedCalls.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/ViewBuilder.h"
+#include "engine/render/Visibility.h"
 #include "engine/render/Window.h"
 
 namespace vantage {
@@ -63,22 +65,16 @@ public:
     const FrameStats& LastFrameStats() const { return stats_; }
 
 private:
-    template <typename Draw>
-    struct Entry {
-        int id;
-        int order;
-        Draw draw;
-    };
-    using OverlayEntry = Entry<Overlay>;
-    using SceneLayerEntry = Entry<SceneLayer>;
     void UpdateScreenSize();
     void DrawSceneLayers(const Camera& camera);
 
     std::unique_ptr<RenderBackend> backend_;
     ViewBuilder builder_;
     ViewData view_;
-    std::vector<OverlayEntry> overlays_;
-    std::vector<SceneLayerEntry> sceneLayers_;
+    Visibility visibility_;
+    OrderedCalls<Overlay> overlays_;
+    OrderedCalls<SceneLayer> sceneLayers_;
+    std::vector<Camera*> cameras_;
     int nextOverlayId_ = 1;
     int64_t framesDrawn_ = 0;
     FrameStats stats_;

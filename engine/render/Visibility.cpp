@@ -11,44 +11,40 @@
 namespace vantage {
 
 void Visibility::Update(World& world, float aspect) {
-    struct View {
-        Frustum frustum;
-        int mask;
-    };
-    std::vector<View> views;
-    for (Camera* c : Camera::AllEnabled())
+    views_.clear();
+    Camera::AllEnabled(cameras_);
+    for (Camera* c : cameras_)
         if (&c->gameObject().GetWorld() == &world && !c->gameObject().IsDestroying())
-            views.push_back({c->GetFrustum(aspect), c->cullingMask});
+            views_.push_back({c->GetFrustum(aspect), c->cullingMask});
 
-    std::vector<ObjectHandle> hidden;
-    // Callbacks may enable or disable renderers: walk a copy.
-    const std::vector<Renderer*> renderers = Renderer::All();
-    for (Renderer* r : renderers) {
+    hidden_.clear();
+    // Nothing here enables or disables a renderer (the callbacks come after the walk).
+    for (Renderer* r : Renderer::All()) {
         GameObject& o = r->gameObject();
         if (&o.GetWorld() != &world) continue;
         bool seen = false;
         if (!o.IsDestroying() && !r->IsDestroying()) {
             const int bit = 1 << (o.Layer() & 31);
             const Bounds& b = r->CachedWorldBounds();
-            for (const View& v : views)
+            for (const View& v : views_)
                 if ((v.mask & bit) && v.frustum.Intersects(b)) {
                     seen = true;
                     break;
                 }
         }
         if (r->visible_ && !seen && !o.IsDestroying() &&
-            std::find(hidden.begin(), hidden.end(), o.Handle()) == hidden.end())
-            hidden.push_back(o.Handle());
+            std::find(hidden_.begin(), hidden_.end(), o.Handle()) == hidden_.end())
+            hidden_.push_back(o.Handle());
         r->visible_ = seen;
     }
 
-    for (const ObjectHandle& h : hidden) {
+    for (const ObjectHandle& h : hidden_) {
         GameObject* o = h.Get();
         if (!o || o->IsDestroying()) continue;
         // Components added by a callback hear nothing this time.
-        std::vector<std::pair<uint64_t, Component*>> targets;
-        for (const auto& c : o->Components()) targets.emplace_back(c->Serial(), c.get());
-        for (auto& [serial, c] : targets) {
+        targets_.clear();
+        for (const auto& c : o->Components()) targets_.emplace_back(c->Serial(), c.get());
+        for (auto& [serial, c] : targets_) {
             GameObject* live = h.Get();  // a callback may have destroyed it outright
             if (!live) break;
             if (live->HasComponentSerial(serial) && c->IsActiveAndEnabled()) c->OnBecameInvisible();

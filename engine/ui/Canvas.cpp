@@ -70,11 +70,10 @@ void UserScaled::Update() {
     if (t.LocalScale() != Vec3(s, s, 1)) t.SetLocalScale(Vec3(s, s, 1));
 }
 
-std::vector<Canvas*> Canvas::EnabledIn(const World& world) {
-    std::vector<Canvas*> out;
+void Canvas::EnabledIn(const World& world, std::vector<Canvas*>& out) {
+    out.clear();
     for (Canvas* c : EnabledList())
         if (&c->gameObject().GetWorld() == &world) out.push_back(c);
-    return out;
 }
 
 void Canvas::OnEnable() {

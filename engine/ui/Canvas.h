@@ -74,8 +74,8 @@ public:
     static void SetUserScale(float scale);
     static float UserScale();
 
-    /// The enabled canvases of `world`, in the order they were enabled.
-    static std::vector<Canvas*> EnabledIn(const World& world);
+    /// The enabled canvases of `world`, in the order they were enabled, into `out`.
+    static void EnabledIn(const World& world, std::vector<Canvas*>& out);
 
     void OnEnable() override;
     void OnDisable() override;

@@ -25,7 +25,7 @@ public:
     bool navigable = true;
 
     /// Enabled, active in the hierarchy, not being destroyed, and interactable.
-    bool IsUsable() const { return WhyNotUsable().empty(); }
+    bool IsUsable() const { return Fault() == Unusable::No; }
     /// "" when the widget can be used now, else the reason (for script errors).
     std::string WhyNotUsable() const;
 
@@ -39,6 +39,10 @@ public:
     void OnDisable() override { pressed_ = false; }
 
 private:
+    enum class Unusable { No, Destroying, Inactive, Disabled, NotInteractable };
+    /// What keeps it from use, without building the message (asked every frame).
+    Unusable Fault() const;
+
     friend class UiSystem;
     bool pressed_ = false;
     int pressPointer_ = 0;  // the UiSystem pointer of the press: 0 the mouse, else a finger

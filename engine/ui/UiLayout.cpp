@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/SmallSort.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 
@@ -83,19 +84,20 @@ void UiLayout::SetTopInset(float pixels) { topInset = std::isfinite(pixels) ? st
 
 float UiLayout::TopInset() { return topInset; }
 
-std::vector<Canvas*> UiLayout::CanvasesInOrder(const World& world) {
-    std::vector<Canvas*> canvases = Canvas::EnabledIn(world);
+void UiLayout::CanvasesInOrder(const World& world, std::vector<Canvas*>& out) {
+    Canvas::EnabledIn(world, out);
     // World-space canvases lie under every screen-space one.
-    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+    SmallStableSort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
         if (a->IsWorldSpace() != b->IsWorldSpace()) return a->IsWorldSpace();
         return a->sortOrder < b->sortOrder;
     });
-    return canvases;
 }
 
-std::vector<UiNode> UiLayout::Build(const World& world, float screenWidth, float screenHeight) {
-    std::vector<UiNode> nodes;
-    for (Canvas* canvas : CanvasesInOrder(world)) {
+void UiLayout::Build(const World& world, float screenWidth, float screenHeight, std::vector<UiNode>& nodes) {
+    nodes.clear();
+    static std::vector<Canvas*> canvases;  // kept: the layout runs every frame (and never nests)
+    CanvasesInOrder(world, canvases);
+    for (Canvas* canvas : canvases) {
         GameObject& root = canvas->gameObject();
         if (!root.ActiveInHierarchy() || root.IsDestroying()) continue;
         float width = screenWidth, height = screenHeight;
@@ -123,7 +125,6 @@ std::vector<UiNode> UiLayout::Build(const World& world, float screenWidth, float
     }
     for (const UiNode& n : nodes)
         if (n.uiRect) n.uiRect->screen_ = n.rect;
-    return nodes;
 }
 
 }  // namespace vantage

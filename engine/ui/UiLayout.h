@@ -29,15 +29,17 @@ using CanvasFilter = std::function<bool(const Canvas& canvas)>;
 
 class UiLayout {
 public:
-    /// Lays out for a screen of `width` × `height` pixels and stores each UiRect's result.
-    static std::vector<UiNode> Build(const World& world, float width, float height);
+    /// Lays out for a screen of `width` × `height` pixels into `nodes` (emptied first; a buffer
+    /// the caller keeps from frame to frame) and stores each UiRect's result.
+    static void Build(const World& world, float width, float height, std::vector<UiNode>& nodes);
     /// Screen pixels at the top of the screen that something drawn over every canvas (a banner)
     /// covers: rectangles pinned to the screen's top edge are laid out below it, backgrounds that
     /// stretch over the screen still cover it. Canvases with `keepClearOfTopInset` off ignore it.
     static void SetTopInset(float pixels);
     static float TopInset();
-    /// Canvases in drawing order (lowest sort order first; equal ones in the order enabled).
-    static std::vector<Canvas*> CanvasesInOrder(const World& world);
+    /// Canvases in drawing order (lowest sort order first; equal ones in the order enabled),
+    /// into `out`.
+    static void CanvasesInOrder(const World& world, std::vector<Canvas*>& out);
 };
 
 }  // namespace vantage

@@ -26,9 +26,7 @@ bool CatchesPointer(const GameObject& o) {
 
 template <typename T>
 T* LiveComponent(const GameObject& o) {
-    for (T* c : o.GetComponents<T>())
-        if (c->IsActiveAndEnabled()) return c;
-    return nullptr;
+    return o.FindComponent<T>([](T& c) { return c.IsActiveAndEnabled(); });
 }
 
 }  // namespace
@@ -62,7 +60,7 @@ void UiSystem::Layout() {
         sizeSource_(w, h);
         SetScreenSize(w, h);
     }
-    nodes_ = UiLayout::Build(TheWorld(), float(width_), float(height_));
+    UiLayout::Build(TheWorld(), float(width_), float(height_), nodes_);
 }
 
 const UiNode* UiSystem::HitNode(float x, float y) const {

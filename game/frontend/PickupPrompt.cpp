@@ -17,14 +17,14 @@ void PickupPrompt::LateUpdate() {
     if (player) {
         const Vec3 at = player->transform().Position();
         float best = radius;
-        for (const WeaponPickup* pickup : world.FindObjectsOfType<WeaponPickup>()) {
-            const float d = math::Distance(at, pickup->transform().Position());
-            if (pickup->Taken() || d > best) continue;
-            if (const WeaponRecord* record = WeaponCatalog::Find(pickup->weaponNumber)) {
+        world.ForEachObjectOfType<WeaponPickup>(false, [&](const WeaponPickup& pickup) {
+            const float d = math::Distance(at, pickup.transform().Position());
+            if (pickup.Taken() || d > best) return;
+            if (const WeaponRecord* record = WeaponCatalog::Find(pickup.weaponNumber)) {
                 best = d;
                 nearest = record;
             }
-        }
+        });
     }
     if (nearest) text->text = nearest->name;
     text->gameObject().SetActive(nearest != nullptr);

@@ -44,8 +44,9 @@ void EnemyBullet::Update() {
 Collider* EnemyBullet::FirstColliderCrossed(const Vec3& from, const Vec3& to) const {
     const float length = math::Distance(from, to);
     if (length <= 0) return nullptr;
-    for (const RaycastHit& hit : Physics::RaycastAll(from, (to - from) / length, length, layers::kAll,
-                                                     QueryTriggerInteraction::Collide)) {
+    static std::vector<RaycastHit> hits;  // every bullet's, every frame: kept
+    Physics::RaycastAll(hits, from, (to - from) / length, length, layers::kAll, QueryTriggerInteraction::Collide);
+    for (const RaycastHit& hit : hits) {
         Collider* c = hit.collider.Get();
         if (c && &c->gameObject() != &gameObject() && !IsShooters(*c)) return c;
     }

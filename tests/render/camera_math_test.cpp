@@ -133,7 +133,8 @@ TEST_F(CameraMathTest, MainIsTheTaggedCameraWithTheHighestDepth) {
     EXPECT_EQ(Camera::Main(), camera);
     cameraObject->SetTag("Untagged");
     EXPECT_EQ(Camera::Main(), untaggedDeeper) << "no tagged camera: the deepest";
-    const auto order = Camera::AllEnabled();
+    std::vector<Camera*> order;
+    Camera::AllEnabled(order);
     ASSERT_EQ(order.size(), 2u);
     EXPECT_EQ(order.back(), untaggedDeeper) << "highest depth draws last";
 }

@@ -50,7 +50,8 @@ TEST_F(WorldCanvas, NeverTakesThePointerAndLiesUnderScreenCanvases) {
     EXPECT_FALSE(ui.IsPointerOverWidget(100, 40)) << "its pixels are not screen pixels";
     GameObject* screen = MakeCanvas("Hud", -5);
     (void)screen;
-    const auto order = UiLayout::CanvasesInOrder(World());
+    std::vector<Canvas*> order;
+    UiLayout::CanvasesInOrder(World(), order);
     ASSERT_EQ(order.size(), 2u);
     EXPECT_EQ(order.front(), canvas) << "under a screen canvas of any sort order";
 }
