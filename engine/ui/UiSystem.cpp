@@ -193,8 +193,8 @@ void UiSystem::Draw(int width, int height) {
 }
 
 void UiSystem::DrawWorld(int width, int height, const Mat4& viewProjection, const CanvasFilter& inView) {
-    const auto canvases = Canvas::EnabledIn(TheWorld());
-    if (std::none_of(canvases.begin(), canvases.end(), [](const Canvas* c) { return c->IsWorldSpace(); })) return;
+    Canvas::EnabledIn(TheWorld(), canvases_);
+    if (std::none_of(canvases_.begin(), canvases_.end(), [](const Canvas* c) { return c->IsWorldSpace(); })) return;
     Layout();  // what was destroyed since the last layout is gone from it
     if (!renderer_) renderer_ = std::make_unique<UiRenderer>();
     renderer_->RenderWorld(nodes_, width, height, viewProjection, inView, FocusedInput());

@@ -100,6 +100,7 @@ private:
     int width_ = 1920;
     int height_ = 1080;
     std::vector<UiNode> nodes_;
+    std::vector<Canvas*> canvases_;  // kept: asked every frame
     std::map<int, Press> presses_;
     Ref<InputField> focused_;
     std::function<void(int&, int&)> sizeSource_;
