@@ -3,7 +3,7 @@
 light and smoke that every weapon model carries (PlayerMuzzle.json); the spent shell thrown out at
 each shot (PlayerShell.json); the impacts, one per surface tag (PlayerImpact*.json); the blood
 splat a falling drop of blood leaves on the ground and the spatter a shot through a person leaves
-on the wall behind. Each impact is placed at the hit point with its +Z axis out of the surface:
+on the wall behind; a person's blood burst and the pool under a fallen body. Each impact is placed at the hit point with its +Z axis out of the surface:
 its sound, its particles (dust on stone and dirt, sparks on metal, shards on glass, splinters on
 wood, a splash on water, a spray of blood on flesh) and, where a bullet leaves one, a hole.
 
@@ -53,6 +53,16 @@ def pieces(name, colour, count=6, speed=2.5, stretch=0.02, size=0.035):
                    stretch=stretch, ground=True, bounce=0.35)
 
 
+def blood_mist(count, spread, lift=0.15):
+    return emitter("Mist", "puff.png", count, 0.5, 1.0, spread, [0.55, 0.02, 0.02, 0.75], [0.4, 0.02, 0.02, 0.0],
+                   0.15, 0.6, gravity=-1.0, drag=3.0, screen=0.02, lift=lift)
+
+
+def blood_drops(count, speed, spread, lift=0.03):
+    return emitter("Blood", "drop.png", count, 1.6, speed, spread, [0.5, 0.02, 0.02, 1.0], [0.35, 0.01, 0.01, 0.9],
+                   0.07, 0.05, stretch=0.03, ground=True, bounce=0.0, decal="BloodSplat", lift=lift)
+
+
 SURFACES = {  # name: (clip, children)
     "Stone": ("impact_stone", [dust([0.6, 0.56, 0.5]), pieces("Chips", [0.5, 0.48, 0.45], 4), hole(0.05)]),
     "Dirt": ("impact_stone", [dust([0.5, 0.4, 0.28]), pieces("Clods", [0.35, 0.27, 0.18], 5, 2.0, 0.0, 0.04),
@@ -68,11 +78,7 @@ SURFACES = {  # name: (clip, children)
                                        [0.8, 0.9, 1.0, 0.0], 0.06, 0.1),
                                emitter("Spray", "puff.png", 3, 0.5, 0.6, 40, [0.85, 0.92, 1.0, 0.5],
                                        [0.85, 0.92, 1.0, 0.0], 0.12, 0.4, gravity=-1.0, drag=2.0, screen=0.02)]),
-    "Flesh": ("impact_flesh", [emitter("Mist", "puff.png", 4, 0.5, 1.0, 35, [0.55, 0.02, 0.02, 0.75],
-                                       [0.4, 0.02, 0.02, 0.0], 0.15, 0.6, gravity=-1.0, drag=3.0, screen=0.02, lift=0.15),
-                               emitter("Blood", "drop.png", 10, 1.6, 2.5, 40, [0.5, 0.02, 0.02, 1.0],
-                                       [0.35, 0.01, 0.01, 0.9], 0.07, 0.05, stretch=0.03, ground=True,
-                                       bounce=0.0, decal="BloodSplat")]),
+    "Flesh": ("impact_flesh", [blood_mist(4, 35), blood_drops(10, 2.5, 40)]),
     "Default": ("impact_stone", [dust([0.6, 0.56, 0.5]), hole(0.05)]),
 }
 
@@ -121,6 +127,12 @@ BLOOD_SPLAT = {"root": {"name": "BloodSplat", "components": [
     {"type": "Lifetime", "fields": {"seconds": 40}}]}}
 
 
+# A person's own blood as it falls: a burst at the wound, every way at once (the character shows
+# it where the shot struck), and the pool that spreads under the body afterwards.
+BLOOD_BURST = {"root": {"name": "BloodBurst", "children": [blood_mist(5, 180, 0), blood_drops(8, 1.8, 180, 0)]}}
+BLOOD_POOL = {"root": {"name": "BloodPool", "children": [{"name": "Pool", "rotation": [-90, 0, 0], "components": [
+    {"type": "Decal", "fields": {"texture": TEX + "blood_splat.png", "size": [1.3, 1.3], "minScreenHeight": 0.012}}]}]}}
+
 # What a shot through a person throws on the wall or floor behind (the kit finds the surface).
 BLOOD_SPATTER = {"root": {"name": "BloodSpatter", "components": [
     {"type": "Decal", "fields": {"texture": TEX + "blood_spatter.png", "size": [0.8, 0.8], "minScreenHeight": 0.012}},
@@ -131,6 +143,8 @@ def files():
     out = {"PlayerImpact%s.json" % n: impact(n, clip, kids) for n, (clip, kids) in SURFACES.items()}
     out["BloodSplat.json"] = BLOOD_SPLAT
     out["BloodSpatter.json"] = BLOOD_SPATTER
+    out["BloodBurst.json"] = BLOOD_BURST
+    out["BloodPool.json"] = BLOOD_POOL
     out["PlayerMuzzle.json"] = muzzle()
     out["PlayerShell.json"] = shell()
     return {name: json.dumps(doc, indent=1) + "\n" for name, doc in out.items()}

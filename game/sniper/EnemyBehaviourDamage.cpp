@@ -2,6 +2,7 @@
 #include "game/sniper/EnemyBehaviour.h"
 
 #include "engine/anim/FaceExpression.h"
+#include "engine/kit/ShotEffects.h"
 #include "game/shared/EventHandler.h"
 #include "game/shared/ModeRegistry.h"
 #include "game/sniper/CivilianHandler.h"
@@ -79,6 +80,7 @@ void EnemyBehaviour::ActivateRagdoll() {
     if (GameObject* splash = blood_Splash.Get()) {
         splash->transform().SetPosition(hit_Point);
         splash->SetActive(true);
+        shot_effects::LandOnFloorBelow(*splash, hit_Point, nullptr);  // its drops fall to the floor
     }
     StartRoutine(BloodSplatterRoutine());
     impactTime = float(Time::TimeSinceStart()) + kPushSeconds;

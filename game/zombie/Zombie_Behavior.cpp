@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/kit/FirstPersonPlayer.h"
+#include "engine/kit/ShotEffects.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneLoader.h"
@@ -170,6 +171,7 @@ void Zombie_Behavior::DoDamage() {
         if (GameObject* part = hit_Transform.Get()) splash->transform().SetParent(&part->transform());
         splash->transform().SetPosition(hit_Point);
         splash->SetActive(true);
+        shot_effects::LandOnFloorBelow(*splash, hit_Point, nullptr);  // its drops fall to the floor
     }
     StopRoutine(bloodRoutine_);
     bloodRoutine_ = StartRoutine(ShowBloodSplatter());

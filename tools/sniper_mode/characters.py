@@ -81,12 +81,10 @@ def waypoints(parent, name, points):
 
 
 def blood(o):
-    splash = Obj("BloodSplash", o, pos=[0, 1.2, 0], active=False)
-    for i, (x, y, z, s) in enumerate([(0, 0, 0, 0.22), (0.12, 0.08, 0.05, 0.14), (-0.1, -0.06, 0.08, 0.12)]):
-        Obj("Drop%d" % i, splash, pos=[x, y, z], scale=[s, s, s]).add(
-            "MeshRenderer", mesh="Sphere", color=[0.55, 0.02, 0.02], castShadows=False)
-    splatter = Obj("BloodSplatter", o, pos=[0, 0.03, 0], scale=[1.4, 0.01, 1.1], active=False)
-    splatter.add("MeshRenderer", mesh="Cylinder", color=[0.35, 0.02, 0.02], castShadows=False)
+    """The burst shown where the shot struck when the character falls, and the pool that spreads
+    under the body (both the shot effects' templates)."""
+    splash = Obj("BloodSplash", o, pos=[0, 1.2, 0], active=False, template="BloodBurst")
+    splatter = Obj("BloodSplatter", o, pos=[0, 0.03, 0], active=False, template="BloodPool")
     return splash, splatter
 
 

@@ -38,12 +38,13 @@ def templates():
                 {"type": "MeshRenderer", "fields": {"mesh": "Capsule", "color": [0.85, 0.62, 0.25], "castShadows": False}}]},
             {"name": "Trail", "position": [0, 0, -0.5], "scale": [0.012, 0.4, 0.012], "rotation": [90, 0, 0], "components": [
                 {"type": "MeshRenderer", "fields": {"mesh": "Cylinder", "color": [0.95, 0.95, 0.9], "castShadows": False}}]}]}]}}
+    # The controller's blood: a burst of the shot effects' blood, and a dark wound mark that rides
+    # on the body part it is attached to.
     out[BLOOD_SPLATTER] = {"root": {"name": "BloodSplatter", "components": [{"type": "Lifetime", "fields": {"seconds": 30}}],
-                                    "children": [{"name": "Drops", "scale": [0.3, 0.3, 0.3], "components": [
-                                        {"type": "MeshRenderer", "fields": {"mesh": "Sphere", "color": [0.6, 0.02, 0.02],
-                                                                            "castShadows": False}}]}]}}
-    out[BLOOD_WOUND] = {"root": {"name": "BloodWound", "scale": [0.08, 0.08, 0.08], "components": [
-        {"type": "MeshRenderer", "fields": {"mesh": "Sphere", "color": [0.4, 0.0, 0.0], "castShadows": False}}]}}
+                                    "children": [{"name": "Burst", "template": "BloodBurst"}]}}
+    out[BLOOD_WOUND] = {"root": {"name": "BloodWound", "components": [
+        {"type": "Decal", "fields": {"texture": "textures/effects/blood_splat.png", "size": [0.12, 0.12],
+                                     "color": [0.6, 0.6, 0.6, 1], "minScreenHeight": 0}}]}}
     out[T + "EnemyBullet"] = {"root": {"name": "EnemyBullet", "components": [
         {"type": "EnemyBullet", "fields": {"moveSpeed": 90}},
         {"type": "Rigidbody", "fields": {"isKinematic": True, "useGravity": False}},

@@ -9,7 +9,6 @@ from scene import Obj
 SCORE_POPUP = "Zombie_FloatingScore"
 BAR_HEIGHT = 2.0  # above the zombie's feet
 BAR_SCALE = 0.6    # world units of the bar's full width (the behaviour sets the fill's width to 0..1)
-BLOOD = (0.42, 0.02, 0.03)
 
 # name: humanoid role template, health, walk and run speeds, initial state, sideways offset.
 # Every one falls to one shot of the starting rifle (100 damage); they differ in toughness
@@ -56,18 +55,9 @@ def _health_bar(root):
 
 
 def _blood(root):
-    splash = Obj("BloodSplash", root, active=False)
-    for i, (x, y, z, s) in enumerate([(0, 0, 0, 0.16), (0.09, 0.05, 0.02, 0.1), (-0.07, 0.08, -0.03, 0.09),
-                                      (0.03, -0.06, 0.06, 0.08), (-0.05, -0.03, 0.08, 0.07)]):
-        Obj("Drop%d" % i, splash, pos=[x, y, z], scale=[s, s, s]).add("MeshRenderer", mesh="Sphere", color=list(BLOOD),
-                                                                        castShadows=False)
-    pool = Obj("BloodPool", root, active=False)
-    Obj("Stain", pool, scale=[1.3, 0.004, 0.9]).add("MeshRenderer", mesh="Cylinder", color=[0.30, 0.01, 0.02],
-                                                     castShadows=False)
-    Obj("StainEdge", pool, pos=[0.4, 0, 0.25], scale=[0.6, 0.003, 0.5]).add("MeshRenderer", mesh="Cylinder",
-                                                                             color=[0.24, 0.01, 0.02],
-                                                                             castShadows=False)
-    return splash, pool
+    # The shot effects' burst and pool (assets/templates/BloodBurst.json, BloodPool.json).
+    return Obj("BloodSplash", root, active=False, template="BloodBurst"), Obj("BloodPool", root, active=False,
+                                                                               template="BloodPool")
 
 
 def zombie_template(assets, name):
