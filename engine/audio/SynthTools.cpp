@@ -55,6 +55,7 @@ void WrapTail(AudioClip& clip, int loopFrames) {
     const size_t loop = size_t(loopFrames) * size_t(clip.channels);
     for (size_t i = loop; i < clip.samples.size(); ++i) clip.samples[(i - loop) % loop] += clip.samples[i];
     clip.samples.resize(loop);
+    clip.samples.shrink_to_fit();  // the tail's room is kept for as long as the clip otherwise
 }
 
 void CrossfadeLoop(AudioClip& clip, int fadeFrames) {

@@ -33,23 +33,22 @@ UiFonts::~UiFonts() = default;
 
 std::string UiFonts::AddFace(ImFontAtlas& atlas, const std::string& path, std::vector<Baked>& out) {
     std::ifstream in(path, std::ios::binary | std::ios::ate);
-    auto data = std::make_unique<std::vector<char>>();
+    std::vector<char> data;
     if (const std::streamoff size = in ? std::streamoff(in.tellg()) : 0; size > 0) {
-        data->resize(size_t(size));
-        if (!in.seekg(0).read(data->data(), size)) data->clear();
+        data.resize(size_t(size));
+        if (!in.seekg(0).read(data.data(), size)) data.clear();
     }
-    if (data->empty()) return "the font \"" + path + "\" is missing or unreadable";
-    if (!LooksLikeFont(*data)) return "the file \"" + path + "\" is not a TrueType font";
+    if (data.empty()) return "the font \"" + path + "\" is missing or unreadable";
+    if (!LooksLikeFont(data)) return "the file \"" + path + "\" is not a TrueType font";
     for (float px : kSizes) {
         ImFontConfig cfg;
-        cfg.FontDataOwnedByAtlas = false;
+        cfg.FontDataOwnedByAtlas = false;  // the atlas takes a copy of its own
         cfg.OversampleH = 1;
         cfg.OversampleV = 1;
         cfg.PixelSnapH = true;
-        ImFont* f = atlas.AddFontFromMemoryTTF(data->data(), int(data->size()), px, &cfg, kRanges);
+        ImFont* f = atlas.AddFontFromMemoryTTF(data.data(), int(data.size()), px, &cfg, kRanges);
         if (f) out.push_back({px, f});
     }
-    data_.push_back(std::move(data));
     return out.empty() ? "the font \"" + path + "\" could not be added" : "";
 }
 
@@ -57,13 +56,16 @@ bool UiFonts::Load(ImFontAtlas& atlas, const std::string& regularPath, const std
     atlas.Clear();
     regular_.clear();
     bold_.clear();
-    data_.clear();
     fallback_ = false;
     std::string problem = AddFace(atlas, regularPath, regular_);
     if (problem.empty()) {
         if (std::string bold = AddFace(atlas, boldPath, bold_); !bold.empty())
             Log::Errorf("ui: {}; bold text is drawn with the regular face", bold);
-        if (atlas.Build()) return true;
+        if (atlas.Build()) {
+            // The glyphs are baked: the fonts' copies (one per size) are not needed again.
+            atlas.ClearInputData();
+            return true;
+        }
         problem = "the font \"" + regularPath + "\" could not be read";
     }
     Log::Errorf("ui: {}; drawing text with the built-in font", problem);
@@ -71,7 +73,6 @@ bool UiFonts::Load(ImFontAtlas& atlas, const std::string& regularPath, const std
     atlas.Clear();
     regular_.clear();
     bold_.clear();
-    data_.clear();
     fallback_ = true;
     ImFontConfig cfg;
     cfg.SizePixels = 13;

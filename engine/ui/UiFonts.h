@@ -19,8 +19,8 @@ public:
     UiFonts();
     ~UiFonts();
 
-    /// Fills and builds `atlas` (which must outlive this). Returns false when it fell back to the
-    /// built-in font.
+    /// Fills and builds `atlas` (which must outlive this), keeping only what draws: building it
+    /// again takes another Load. Returns false when it fell back to the built-in font.
     bool Load(ImFontAtlas& atlas, const std::string& regularPath = kRegularPath,
               const std::string& boldPath = kBoldPath);
     /// The baked font to draw `pixels`-high text with.
@@ -35,7 +35,6 @@ private:
     /// "" or what went wrong.
     std::string AddFace(ImFontAtlas& atlas, const std::string& path, std::vector<Baked>& out);
 
-    std::vector<std::unique_ptr<std::vector<char>>> data_;  // kept while the atlas may rebuild
     std::vector<Baked> regular_;
     std::vector<Baked> bold_;
     bool fallback_ = false;
