@@ -157,6 +157,15 @@ struct Access {
     static void MarkBroken(CharacterJoint& j);
 };
 
+/// Bullet fills its contact pools in full when the world is made (4096 of each, 4 MB, by
+/// default); past these sizes it allocates, so the pools only need the usual scene's worth.
+inline btDefaultCollisionConstructionInfo PoolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 1024;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+    return info;
+}
+
 }  // namespace physics_detail
 
 struct PhysicsSystem::Impl {
@@ -165,7 +174,7 @@ struct PhysicsSystem::Impl {
     Impl();
     ~Impl();
 
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{physics_detail::PoolSizes()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
