@@ -39,13 +39,12 @@ bool GlBackend::Init(std::string& error) {
         !distortion_.Build(DistortionVertexSource(), DistortionFragmentSource(), error))
         return false;
     // One surface variant now, so a broken driver is found at start and not mid-game; the rest
-    // after the first frames are shown, one a frame, so that no scene's first frame waits for
-    // the compiler.
+    // the quality level draws with after the first frames are shown, one a frame (BeginFrame),
+    // so that no scene's first frame waits for the compiler.
     if (!Variant(0)) {
         error = variantError_;
         return false;
     }
-    warmUp_ = SurfaceVariantsInUse();
     glGenBuffers(1, &instanceBuffer_);
     baseInstance_ = GLEW_VERSION_4_2 || GLEW_ARB_base_instance;
     glGenVertexArrays(1, &emptyVao_);
@@ -82,6 +81,13 @@ GLuint GlBackend::SceneFramebuffer() const { return separateScene_ ? scene_.Fram
 void GlBackend::BeginFrame(const QualityLevel& quality, bool distortion) {
     ++frame_;
     quality_ = quality;
+    // Each compiled variant holds memory in the driver: only the level in force is warmed up,
+    // and another level's variants when the player picks it.
+    if (const int mode = quality.shadows ? (quality.softShadows ? 2 : 1) : 0; mode != warmedShadowMode_) {
+        warmedShadowMode_ = mode;
+        for (uint32_t flags : SurfaceVariantsInUse(quality))
+            if (!programs_.count(flags)) warmUp_.push_back(flags);
+    }
     viewsThisFrame_ = 0;
     distorted_ = false;
     DrawableSize(width_, height_);

@@ -59,6 +59,7 @@ private:
     std::map<uint32_t, std::unique_ptr<Program>> programs_;
     /// Surface variants still to compile, one a frame after the swap.
     std::vector<uint32_t> warmUp_;
+    int warmedShadowMode_ = -1;  // the shadow filtering warmUp_ was filled for: 0 none, 1 hard, 2 soft
     Program sky_;
     Program present_;
     Program presentMultisampled_;

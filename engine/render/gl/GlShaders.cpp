@@ -1,15 +1,19 @@
 #include "engine/render/gl/GlShaders.h"
 
+#include "engine/render/QualitySettings.h"
 #include "engine/render/RenderBackend.h"
 
 namespace vantage::gl {
 
-std::vector<uint32_t> SurfaceVariantsInUse() {
+std::vector<uint32_t> SurfaceVariantsInUse(const QualityLevel& quality) {
+    // A scene without the sun's shadows draws without them at any level.
+    std::vector<uint32_t> shadowModes{0u};
+    if (quality.shadows) shadowModes.push_back(uint32_t(kShadows) | (quality.softShadows ? uint32_t(kSoftShadows) : 0u));
     std::vector<uint32_t> out;
     for (uint32_t skinned : {0u, uint32_t(kSkinned)}) {
-        out.push_back(skinned | kDepthOnly);
+        if (quality.shadows) out.push_back(skinned | kDepthOnly);
         for (uint32_t textured : {0u, uint32_t(kTextured)}) {
-            for (uint32_t shadows : {0u, uint32_t(kShadows), uint32_t(kShadows | kSoftShadows)})
+            for (uint32_t shadows : shadowModes)
                 for (uint32_t points : {uint32_t(kPointLights), 0u})  // the plain ones compile first
                     out.push_back(skinned | shadows | textured | points);
             if (!skinned) out.push_back(kUnlit | textured);  // skinned people are always lit

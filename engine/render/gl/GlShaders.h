@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+namespace vantage {
+struct QualityLevel;
+}
+
 namespace vantage::gl {
 
 enum VariantFlags : uint32_t {
@@ -19,10 +23,10 @@ enum VariantFlags : uint32_t {
     kPointLights = 64,  // lit surfaces while a point light shines in the view
 };
 
-/// Every combination of flags the drawing asks for: static and skinned surfaces, lit with each
-/// shadow mode (with and without point lights) or unlit, textured or not, and their depth-only
-/// passes.
-std::vector<uint32_t> SurfaceVariantsInUse();
+/// Every combination of flags the drawing asks for at `quality`: static and skinned surfaces,
+/// lit (with and without shadows if it has them, its shadow filtering, with and without point
+/// lights) or unlit, textured or not, and their depth-only passes if it has shadows.
+std::vector<uint32_t> SurfaceVariantsInUse(const QualityLevel& quality);
 
 std::string SurfaceVertexSource(uint32_t flags);
 std::string SurfaceFragmentSource(uint32_t flags);
