@@ -131,6 +131,35 @@ TEST_F(ParticleEmitterTest, ABurstThenARateUntilTheDurationThenNothing) {
     EXPECT_EQ(ParticleEmitter::LiveTotal(), 0u) << "a disabled emitter keeps none";
 }
 
+TEST_F(ParticleEmitterTest, AFastEmitterLeavesAnEvenTrailNotClumpsAFrameApart) {
+    // A bullet's trail: 25 m/s, 300 a second, so one every 8.3 cm along its way.
+    GameObject* o = World().CreateObject("Bullet");
+    o->SetActive(false);  // its pool is made when it wakes, at the size set by then
+    auto* e = o->AddComponent<ParticleEmitter>();
+    e->burst = 0;
+    e->maxParticles = 200;
+    e->rate = 300;
+    e->duration = 100;
+    e->lifetime = 5;
+    e->speed = 0;
+    e->gravity = Vec3(0);
+    o->transform().SetPosition({0, 0, 10});
+    o->SetActive(true);
+    Frame();
+    for (int i = 0; i < 30; ++i) {
+        e->transform().SetPosition(e->transform().Position() + Vec3(25.0f / 60, 0, 0));
+        Frame();
+    }
+    std::vector<float> xs;
+    for (size_t i = 0; i < e->Particles().Count(); ++i) xs.push_back(e->Particles()[i].position.x);
+    std::sort(xs.begin(), xs.end());
+    ASSERT_GT(xs.size(), 140u);
+    float widest = 0;
+    for (size_t i = 1; i < xs.size(); ++i) widest = std::max(widest, xs[i] - xs[i - 1]);
+    EXPECT_LT(widest, 0.15f) << "no gap of a frame's flight (0.42 m)";
+    EXPECT_GT(xs.back(), 12.0f) << "the trail reaches where the emitter is";
+}
+
 TEST_F(ParticleEmitterTest, ColourAndSizeFollowTheParticlesAge) {
     ParticleEmitter* e = Emitter({0, 0, 10});
     e->startColor = {1, 0.5f, 0, 1};

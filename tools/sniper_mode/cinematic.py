@@ -35,9 +35,8 @@ def templates():
         {"type": "Bullet", "fields": {"visualTransform": "Model"}}],
         "children": [{"name": "Model", "children": [
             {"name": "Slug", "scale": [0.045, 0.09, 0.045], "rotation": [90, 0, 0], "components": [
-                {"type": "MeshRenderer", "fields": {"mesh": "Capsule", "color": [0.85, 0.62, 0.25], "castShadows": False}}]},
-            {"name": "Trail", "position": [0, 0, -0.5], "scale": [0.012, 0.4, 0.012], "rotation": [90, 0, 0], "components": [
-                {"type": "MeshRenderer", "fields": {"mesh": "Cylinder", "color": [0.95, 0.95, 0.9], "castShadows": False}}]}]}]}}
+                {"type": "MeshRenderer", "fields": {"mesh": "Capsule", "color": [0.85, 0.62, 0.25], "castShadows": False}}]}]},
+            bullet_trail()]}}
     # The controller's blood: a burst of the shot effects' blood, and a dark wound mark that rides
     # on the body part it is attached to.
     out[BLOOD_SPLATTER] = {"root": {"name": "BloodSplatter", "components": [{"type": "Lifetime", "fields": {"seconds": 30}}],
@@ -53,6 +52,28 @@ def templates():
         "children": [{"name": "Tracer", "scale": [0.03, 0.35, 0.03], "rotation": [90, 0, 0], "components": [
             {"type": "MeshRenderer", "fields": {"mesh": "Cylinder", "color": [1.0, 0.85, 0.45], "castShadows": False}}]}]}}
     return out
+
+
+def bullet_trail():
+    """What the flying bullet leaves behind it: a hot streak close behind and a wake of air that
+    spreads and fades. Both are thrown backwards at a rate per second of game time, so the trail
+    keeps its length in metres when the cinematic slows time."""
+    def trail(name, texture, rate, life, size, end_size, colour, fade, additive=False, speed=0.3, spread=10,
+              stretch=0.0):
+        fields = {"texture": "textures/effects/" + texture, "maxParticles": int(rate * life * 1.4) + 2, "burst": 0,
+                  "rate": rate, "duration": 3600, "lifetime": life, "lifetimeJitter": 0.1, "speed": speed,
+                  "spread": spread, "gravity": [0, 0, 0], "drag": 2.0, "startColor": colour, "endColor": fade,
+                  "startSize": size, "endSize": end_size}
+        if additive:
+            fields["additive"] = True
+        if stretch:
+            fields["stretch"] = stretch
+        return {"name": name, "components": [{"type": "ParticleEmitter", "fields": fields}]}
+    return {"name": "Trail", "rotation": [0, 180, 0], "children": [
+        # Dashes drawn along their (slow, backward) flight, long enough to join into one line.
+        trail("Streak", "spark.png", 400, 0.08, 0.03, 0.012, [1.0, 0.85, 0.55, 0.9], [1.0, 0.5, 0.2, 0.0],
+              additive=True, speed=1.0, spread=0, stretch=0.2),
+        trail("Wake", "puff.png", 400, 0.4, 0.1, 0.25, [0.92, 0.92, 0.9, 0.22], [0.92, 0.92, 0.9, 0.0])]}
 
 
 def camera_templates(prefix, flights, victims):
