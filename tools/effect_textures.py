@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Draws the sprites and decals of shots and hits as small PNG files under assets/textures/effects/:
 a four-pointed flash star, a soft puff (smoke, dust, splash), a spark, a blood drop, a blood
-splat, a spatter of blood for walls, a bullet hole and a spent brass shell. Pure Python with zlib and no randomness beyond a fixed seed, so the
-same run writes the same bytes.
+splat, a spatter of blood for walls, a bullet hole, a spent brass shell, and the ripple of a hit that
+the distortion pass bends the picture with. Pure Python with zlib and no randomness beyond a fixed
+seed, so the same run writes the same bytes.
 
     python3 tools/effect_textures.py           # writes them
     python3 tools/effect_textures.py --check   # exit 1 when a committed file differs
@@ -106,6 +107,16 @@ def hole(u, v):
     return (0.12, 0.11, 0.1, max(rim, soot))
 
 
+def ripple(u, v):
+    # A distortion map: red and green point outwards from the middle (0.5 is still; the image's
+    # rows run down, the object's +Y up), alpha is how far, a ring that swells between 0.3 and 1.
+    r = math.hypot(u, v)
+    if r < 1e-6:
+        return (0.5, 0.5, 0.0, 0.0)
+    ring = math.sin(math.pi * max(0.0, min(1.0, (r - 0.3) / 0.7))) ** 1.5
+    return (0.5 + 0.5 * u / r, 0.5 - 0.5 * v / r, 0.0, ring)
+
+
 TEXTURES = {
     "flash_star.png": (64, 64, star),
     "puff.png": (32, 32, puff_maker(7)),
@@ -116,6 +127,7 @@ TEXTURES = {
     "blood_spatter.png": (64, 64, splat_maker(23, core=0.26, lobes_count=22, reach=(0.3, 0.9), sizes=(0.04, 0.12))),
     "shell.png": (32, 32, shell),
     "bullet_hole.png": (32, 32, hole),
+    "ripple.png": (64, 64, ripple),
 }
 
 

@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """Writes the templates of what the player's shot shows (assets/templates/): the muzzle's flash,
 light and smoke that every weapon model carries (PlayerMuzzle.json); the spent shell thrown out at
-each shot (PlayerShell.json); the impacts, one per surface tag (PlayerImpact*.json); the blood
-splat a falling drop of blood leaves on the ground and the spatter a shot through a person leaves
-on the wall behind; a person's blood burst and the pool under a fallen body. Each impact is placed at the hit point with its +Z axis out of the surface:
-its sound, its particles (dust on stone and dirt, sparks on metal, shards on glass, splinters on
-wood, a splash on water, a spray of blood on flesh) and, where a bullet leaves one, a hole.
+each shot (PlayerShell.json); the impacts, one per surface tag (PlayerImpact*.json), and the zombie
+wave's flesh hit, which also ripples the picture (ZombieImpactFlesh.json); the blood splat a falling
+drop of blood leaves on the ground and the spatter a shot through a person leaves on the wall
+behind; a person's blood burst and the pool under a fallen body. Each impact is placed at the hit
+point with its +Z axis out of the surface: its sound, its particles (dust on stone and dirt, sparks
+on metal, shards on glass, splinters on wood, a splash on water, a spray of blood on flesh) and,
+where a bullet leaves one, a hole.
 
     python3 tools/shot_templates.py           # writes them
     python3 tools/shot_templates.py --check   # exit 1 when a committed file differs
@@ -116,6 +118,16 @@ def shell():
                      "children": [case]}}
 
 
+def ripple():
+    """The bend of the picture around a hit up close: a ring that swells and fades in 0.35 s, drawn
+    by the distortion pass instead of into the picture. The zombie wave's flesh hits show it."""
+    return {"name": "Ripple", "position": [0, 0, 0.15], "components": [
+        {"type": "Billboard", "fields": {"texture": TEX + "ripple.png", "size": [0.5, 0.5], "color": [1, 1, 1, 0.9],
+                                         "castShadows": False}},
+        {"type": "DistortionEffect"},
+        {"type": "GrowAndFade", "fields": {"seconds": 0.35, "endScale": 3.5}}]}
+
+
 def impact(name, clip, children):
     return {"root": {"name": "Impact" + name, "components": [
         {"type": "AudioSource", "fields": {"clip": clip, "spatialBlend": 1, "playOnAwake": True, "volume": 0.8}},
@@ -141,6 +153,8 @@ BLOOD_SPATTER = {"root": {"name": "BloodSpatter", "components": [
 
 def files():
     out = {"PlayerImpact%s.json" % n: impact(n, clip, kids) for n, (clip, kids) in SURFACES.items()}
+    clip, kids = SURFACES["Flesh"]
+    out["ZombieImpactFlesh.json"] = impact("ZombieFlesh", clip, kids + [ripple()])
     out["BloodSplat.json"] = BLOOD_SPLAT
     out["BloodSpatter.json"] = BLOOD_SPATTER
     out["BloodBurst.json"] = BLOOD_BURST

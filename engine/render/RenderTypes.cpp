@@ -10,6 +10,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/effects/Decal.h"
+#include "engine/render/effects/GrowAndFade.h"
 #include "engine/render/effects/ParticleEmitter.h"
 
 namespace vantage {
@@ -52,6 +53,7 @@ void RegisterRenderTypes() {
     SpriteFields(billboard);
     auto decal = r.Add<Decal>("Decal");
     SpriteFields(decal).Field("minScreenHeight", &Decal::minScreenHeight);
+    r.Add<GrowAndFade>("GrowAndFade").Field("seconds", &GrowAndFade::seconds).Field("endScale", &GrowAndFade::endScale);
     r.Add<ParticleEmitter>("ParticleEmitter")
         .Field("texture", &ParticleEmitter::texture)
         .Field("maxParticles", &ParticleEmitter::maxParticles)

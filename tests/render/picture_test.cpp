@@ -415,7 +415,7 @@ TEST_F(PictureTest, ADistortionSourceBendsTheFrameWhereItIsAndNotBehindWhatHides
         GameObject* front = Warp("Front", {edgeX, 1.2f, -6}, 1.5f);
         const Image bent = Shoot("warp_front_quality" + std::to_string(level));
         EXPECT_EQ(render->LastFrameStats().distortions, 1);
-        // At 6 units a full offset is 0.2 units: about 20 pixels of a 720-pixel picture.
+        // At 6 units a full offset is 0.3 units: about 30 pixels of a 720-pixel picture.
         const Rgb beforeLeft = Average(plain, ex - 10, ey - 2, ex - 6, ey + 2);
         const Rgb bentLeft = Average(bent, ex - 10, ey - 2, ex - 6, ey + 2);
         EXPECT_LT(beforeLeft.r, beforeLeft.g) << "grass left of the box before";

@@ -31,6 +31,7 @@ SCENE_NAME = "ZombieMode"
 MANAGER = "ZombieManager"
 FIRST_WAVE = 10  # kills of a first wave; the countdown shows 5 s for each
 LOOK = dict(minHorizontal=-180, maxHorizontal=180, minVertical=-60, maxVertical=60)
+FLESH_HIT = "ZombieImpactFlesh"
 
 
 def walking_rig():
@@ -43,6 +44,10 @@ def walking_rig():
         for c in o.get("components", []):
             if c["type"] == "LookController":
                 c.setdefault("fields", {}).update(LOOK)
+            if c["type"] == "WeaponController":  # a hit zombie ripples the picture around the hit
+                for i in c.get("fields", {}).get("impacts", []):
+                    if i["tag"] == "Flesh":
+                        i["effect"] = FLESH_HIT
         for ch in o.get("children", []):
             walk(ch)
 

@@ -18,7 +18,7 @@ class Material;
 class Renderer;
 
 /// World units the picture is moved at a full offset of a distortion material.
-inline constexpr float kDistortionReach = 0.2f;
+inline constexpr float kDistortionReach = 0.3f;
 
 class DistortionSource {
 public:
