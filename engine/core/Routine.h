@@ -22,6 +22,8 @@
 #include <memory>
 #include <utility>
 
+#include "engine/core/BlockPool.h"
+
 namespace vantage {
 
 class Scheduler;
@@ -49,6 +51,9 @@ enum class WaitKind { None, Scaled, Real, Frame, Until };
 
 /// Shared by a top-level routine and the routines it awaits.
 struct RoutineState {
+    static void* operator new(std::size_t size) { return block_pool::Allocate(size); }
+    static void operator delete(void* state) noexcept { block_pool::Free(state); }
+
     uint64_t id = 0;
     Component* owner = nullptr;
     std::coroutine_handle<> root;
@@ -70,6 +75,11 @@ public:
     struct promise_type {
         /// The routine's function, for messages ("Patrol"); its owner names the class.
         explicit promise_type(const char* function = __builtin_FUNCTION()) : name(function) {}
+
+        // Routines start and end all through play (a patrol's pause, a reload): their frames
+        // come from the block pool, not the heap.
+        static void* operator new(std::size_t size) { return block_pool::Allocate(size); }
+        static void operator delete(void* frame) noexcept { block_pool::Free(frame); }
 
         const char* name;
         detail::RoutineState* state = nullptr;

@@ -27,6 +27,10 @@ Scheduler* Scheduler::Current() {
     return r ? &r->GetScheduler() : nullptr;
 }
 
+Scheduler::Scheduler(const Clock& clock) : clock_(clock) {
+    ended_.reserve(kEndedMemory + 1);  // filled by play, then halved: never grown at play time
+}
+
 Scheduler::~Scheduler() {
     for (auto& s : routines_)
         if (s->status == RoutineStatus::Running && s->root) s->root.destroy();

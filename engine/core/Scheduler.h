@@ -15,7 +15,7 @@ struct Clock;
 
 class Scheduler {
 public:
-    explicit Scheduler(const Clock& clock) : clock_(clock) {}
+    explicit Scheduler(const Clock& clock);
     ~Scheduler();
 
     RoutineHandle Start(Component* owner, Routine routine);

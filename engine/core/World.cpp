@@ -107,13 +107,20 @@ void World::CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
         if (GameObject* c = h.Get()) CollectSubtree(*c, out);
 }
 
+void World::MarkDestroying(GameObject& root) {
+    root.destroying_ = true;
+    for (const auto& h : root.transform().Children())
+        if (GameObject* c = h.Get()) MarkDestroying(*c);
+}
+
 void World::RefreshActivation(GameObject& root) {
-    std::vector<GameObject*> subtree;
-    CollectSubtree(root, subtree);
-    std::vector<ObjectHandle> handles(subtree.begin(), subtree.end());
+    // Handlers may activate other objects: the lists are per depth.
+    const auto subtree = subtrees_.Take();
+    CollectSubtree(root, *subtree);
     // Every Awake of the subtree first, then the enables and disables.
-    std::vector<std::pair<ObjectHandle, uint64_t>> comps;
-    for (GameObject* o : subtree)
+    const auto leased = componentRefs_.Take();
+    ComponentRefs& comps = *leased;
+    for (GameObject* o : *subtree)
         for (const auto& c : o->Components()) comps.emplace_back(o->Handle(), c->Serial());
     auto live = [](const std::pair<ObjectHandle, uint64_t>& e) -> Component* {
         GameObject* o = e.first.Get();
@@ -145,9 +152,11 @@ void World::BeginBuild() { ++buildDepth_; }
 void World::EndBuild() {
     if (buildDepth_ == 0) return;
     if (--buildDepth_ > 0) return;
-    std::vector<Component*> batch;
+    const auto leasedBatch = componentLists_.Take();
+    std::vector<Component*>& batch = *leasedBatch;
     batch.swap(buildPending_);
-    std::vector<std::pair<ObjectHandle, uint64_t>> refs;
+    const auto leasedRefs = componentRefs_.Take();
+    ComponentRefs& refs = *leasedRefs;
     for (Component* c : batch) {
         c->buildPending_ = false;
         refs.emplace_back(c->gameObject().Handle(), c->Serial());
@@ -168,7 +177,8 @@ void World::EndBuild() {
 // ---- frame phases ---------------------------------------------------------------------------
 
 void World::StartPending() {
-    std::vector<Component*> batch;
+    const auto leased = componentLists_.Take();
+    std::vector<Component*>& batch = *leased;
     batch.swap(pendingStart_);
     for (Component* c : batch) {
         if (!c) continue;  // destroyed while waiting
@@ -212,9 +222,7 @@ void World::CompactUpdateList() {
 
 void World::Destroy(GameObject* object) {
     if (!object || object->destroying_) return;
-    std::vector<GameObject*> subtree;
-    CollectSubtree(*object, subtree);
-    for (GameObject* o : subtree) o->destroying_ = true;
+    MarkDestroying(*object);
     pendingDestroy_.push_back(object->Handle());
 }
 
@@ -248,7 +256,8 @@ void World::DestroyComponentNow(Component* c) {
 }
 
 void World::DestroyNow(GameObject* object) {
-    std::vector<GameObject*> subtree;
+    const auto leased = subtrees_.Take();  // OnDestroy may destroy another object at once
+    std::vector<GameObject*>& subtree = *leased;
     CollectSubtree(*object, subtree);
     for (GameObject* o : subtree) o->destroying_ = true;
     // Every OnDisable of the subtree, then every OnDestroy.
@@ -285,7 +294,8 @@ void World::FlushDestroyed() {
     // OnDestroy may destroy more; run until nothing is left.
     for (int round = 0; round < 64 && (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty());
          ++round) {
-        std::vector<Component*> comps;
+        const auto leasedComps = componentLists_.Take();
+        std::vector<Component*>& comps = *leasedComps;
         comps.swap(pendingComponentDestroy_);
         for (Component* c : comps) {
             GameObject& o = c->gameObject();
@@ -301,7 +311,8 @@ void World::FlushDestroyed() {
             o.components_.erase(it);
             doomed.reset();
         }
-        std::vector<ObjectHandle> objs;
+        const auto leasedObjs = handleLists_.Take();
+        std::vector<ObjectHandle>& objs = *leasedObjs;
         objs.swap(pendingDestroy_);
         for (const auto& h : objs)
             if (GameObject* o = h.Get()) DestroyNow(o);

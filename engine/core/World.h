@@ -3,9 +3,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/ScratchStack.h"
 
 namespace vantage {
 
@@ -93,6 +95,7 @@ private:
     void DestroyNow(GameObject* object);
     void DestroyComponentNow(Component* c);
     void CollectSubtree(GameObject& root, std::vector<GameObject*>& out);
+    static void MarkDestroying(GameObject& root);
     void CompactUpdateList();
 
     const uint32_t number_;
@@ -106,6 +109,12 @@ private:
     std::vector<Component*> buildPending_;
     int buildDepth_ = 0;
     bool updateListHasHoles_ = false;
+    // Working lists of activation, start and destruction, kept from call to call.
+    using ComponentRefs = std::vector<std::pair<ObjectHandle, uint64_t>>;
+    ScratchStack<std::vector<GameObject*>> subtrees_;
+    ScratchStack<ComponentRefs> componentRefs_;
+    ScratchStack<std::vector<Component*>> componentLists_;
+    ScratchStack<std::vector<ObjectHandle>> handleLists_;
 };
 
 }  // namespace vantage

@@ -133,6 +133,12 @@ struct TriggerEntry {
 
 class TriggerTracker {
 public:
+    TriggerTracker() {
+        // Room for a crowd at the triggers, so that a busy step does not grow the lists.
+        touching_.reserve(64);
+        now_.reserve(64);
+        entered_.reserve(16);
+    }
     /// Reads the contacts of the last step and returns the pairs that were not touching before
     /// (valid until the next Update).
     const std::vector<TriggerEntry>& Update(btDispatcher& dispatcher, const PhysicsSystem::Impl& impl);
@@ -166,6 +172,11 @@ inline btDefaultCollisionConstructionInfo PoolSizes() {
     return info;
 }
 
+/// Puts Bullet's memory on the block pool (BulletMemory.cpp), once, before Bullet makes anything:
+/// the broadphase's tree drops and makes nodes as bodies move, every step.
+struct PooledBulletMemory {
+    PooledBulletMemory();
+};
 }  // namespace physics_detail
 
 struct PhysicsSystem::Impl {
@@ -174,6 +185,7 @@ struct PhysicsSystem::Impl {
     Impl();
     ~Impl();
 
+    physics_detail::PooledBulletMemory pooled;  // first: before every Bullet member
     btDefaultCollisionConfiguration configuration{physics_detail::PoolSizes()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
