@@ -98,12 +98,13 @@ def shell(u, v):
 
 
 def hole(u, v):
-    # A dark hole, a rim of crushed material and a faint ring of soot around it.
+    # A dark hole, a rim of crushed material and a ring of soot around it, dark enough that the
+    # mark still reads when it is only a few pixels across.
     r = math.hypot(u, v)
-    if r < 0.28:
+    if r < 0.32:
         return (0.02, 0.02, 0.02, 1.0)
-    rim = 1 - smooth(0.28, 0.5, r)
-    soot = (1 - smooth(0.4, 1.0, r)) * 0.45
+    rim = 1 - smooth(0.32, 0.55, r)
+    soot = (1 - smooth(0.45, 1.0, r)) * 0.6
     return (0.12, 0.11, 0.1, max(rim, soot))
 
 

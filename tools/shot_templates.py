@@ -39,15 +39,18 @@ def emitter(name, texture, count, life, speed, spread, colour, fade, size, end_s
 
 
 def dust(colour):
-    # Big enough to be seen where a sniper shoots, 50 to 150 m off.
+    # Big enough to be seen where a sniper shoots, 35 to 150 m off, and long enough to be seen
+    # after the scope comes down with the shot's recoil.
     # Thrown off the surface from a little way out, so that the wall does not cut the puffs in half.
-    return emitter("Dust", "puff.png", 5, 1.1, 2.5, 50, colour + [0.9], colour + [0.0], 0.2, 0.9,
-                   gravity=-0.6, drag=2.5, screen=0.02, lift=0.25)
+    return emitter("Dust", "puff.png", 7, 1.8, 2.5, 50, colour + [0.9], colour + [0.0], 0.3, 1.2,
+                   gravity=-0.6, drag=2.5, screen=0.03, lift=0.25)
 
 
 def hole(size, colour=(1, 1, 1, 1)):
+    # Far off it keeps a screen size whose dark core still shows beside the crosshair's lines.
     return {"name": "Hole", "components": [{"type": "Decal", "fields": {
-        "texture": TEX + "bullet_hole.png", "size": [size, size], "color": list(colour), "minScreenHeight": 0.01}}]}
+        "texture": TEX + "bullet_hole.png", "size": [size, size], "color": list(colour), "minScreenHeight": 0.022,
+        "maxGrowth": 10}}]}
 
 
 def pieces(name, colour, count=6, speed=2.5, stretch=0.02, size=0.035):

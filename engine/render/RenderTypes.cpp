@@ -52,7 +52,7 @@ void RegisterRenderTypes() {
     auto billboard = r.Add<Billboard>("Billboard");
     SpriteFields(billboard);
     auto decal = r.Add<Decal>("Decal");
-    SpriteFields(decal).Field("minScreenHeight", &Decal::minScreenHeight);
+    SpriteFields(decal).Field("minScreenHeight", &Decal::minScreenHeight).Field("maxGrowth", &Decal::maxGrowth);
     r.Add<GrowAndFade>("GrowAndFade").Field("seconds", &GrowAndFade::seconds).Field("endScale", &GrowAndFade::endScale);
     r.Add<ParticleEmitter>("ParticleEmitter")
         .Field("texture", &ParticleEmitter::texture)

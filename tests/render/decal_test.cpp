@@ -28,6 +28,7 @@ struct DistanceCase {
     const char* name;
     float distance;
     float expectedSide;  // world units drawn for a 0.05 decal seen with a 60° view
+    float maxGrowth = 6;
 };
 
 class DecalSize : public DecalTest, public ::testing::WithParamInterface<DistanceCase> {};
@@ -35,6 +36,7 @@ class DecalSize : public DecalTest, public ::testing::WithParamInterface<Distanc
 TEST_P(DecalSize, KeepsItsSizeNearAndALeastScreenHeightFar) {
     Decal* d = Mark({0, 0, GetParam().distance});
     d->minScreenHeight = 0.01f;
+    d->maxGrowth = GetParam().maxGrowth;
     const Mat4 m = d->ModelMatrixSeenFrom(Vec3(0), HeightPerUnit());
     EXPECT_NEAR(glm::length(Vec3(m[0])), GetParam().expectedSide, 1e-3f);
     EXPECT_LT(m[3].z, GetParam().distance) << "lifted towards the camera, off the wall";
@@ -44,10 +46,13 @@ TEST_P(DecalSize, KeepsItsSizeNearAndALeastScreenHeightFar) {
 }
 
 // 0.01 of the view at distance d is 0.01 × 1.1547 × d world units: 0.035 at 3 m (less than the
-// decal), 0.23 at 20 m, 2.3 at 200 m, where the growth stops at six times.
+// decal), 0.23 at 20 m, 0.40 at 35 m and 2.3 at 200 m, where the growth stops at its limit.
 INSTANTIATE_TEST_SUITE_P(Distances, DecalSize,
                          ::testing::Values(DistanceCase{"Near", 3, 0.05f}, DistanceCase{"Middle", 20, 0.2309f},
-                                           DistanceCase{"Far", 200, 0.3f}),
+                                           DistanceCase{"StoppedAtSixTimes", 35, 0.3f},
+                                           DistanceCase{"GrownFurther", 35, 0.4041f, 10},
+                                           DistanceCase{"Far", 200, 0.5f, 10},
+                                           DistanceCase{"NeverShrunk", 20, 0.05f, 0.5f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DecalTest, OnlyTheNewestStayAndTheViewsCountThem) {

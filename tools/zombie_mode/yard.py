@@ -73,7 +73,9 @@ def walls(root):
             inward = -1 if p[2 - along] > 0 else 1
             p[2 - along] += inward * 0.35
             pier = [0.7, WALL_HEIGHT + 0.2, 0.7]
-            box("Pier%s%d" % (name, k + 4), w, [p[0], GROUND_Y + pier[1] / 2, p[2]], pier, BRICK_DARK)
+            # Solid, so that a shot marks the pier it strikes instead of the wall hidden behind it.
+            box("Pier%s%d" % (name, k + 4), w, [p[0], GROUND_Y + pier[1] / 2, p[2]], pier, BRICK_DARK, collider=True,
+                tag="Stone")
     # The closed gate in the south wall.
     gate = Obj("Gate", w, pos=[0, GROUND_Y, -HALF + 0.05])
     box("Leaf", gate, [0, 1.6, 0], [6.0, 3.2, 0.12], (0.30, 0.33, 0.36), tag="Metal")

@@ -14,8 +14,6 @@ std::deque<Decal*>& Live() {
     static std::deque<Decal*> live;
     return live;
 }
-// A decal never grows past this many times its size to keep its screen height.
-constexpr float kMaxGrowth = 6;
 }  // namespace
 
 Decal::Decal() { castShadows = false; }
@@ -46,7 +44,7 @@ Mat4 Decal::ModelMatrixSeenFrom(const Vec3& cameraPosition, float viewHeightPerU
     const float scale = glm::length(Vec3(placed[0]));
     const float side = std::max(size.x, size.y) * std::max(scale, 1e-6f);
     const float wanted = minScreenHeight * viewHeightPerUnit * distance;
-    const float grow = std::clamp(wanted / std::max(side, 1e-6f), 1.0f, kMaxGrowth);
+    const float grow = std::clamp(wanted / std::max(side, 1e-6f), 1.0f, std::max(1.0f, maxGrowth));
     // Off the surface by about a depth step at that distance (and never less than 2 mm).
     const Vec3 normal = glm::normalize(Vec3(placed[2]));
     const float lift = std::max(0.002f, distance * 2e-4f);
@@ -59,7 +57,7 @@ Mat4 Decal::ModelMatrixSeenFrom(const Vec3& cameraPosition, float viewHeightPerU
 
 Bounds Decal::WorldBounds() {
     const Vec3 at = transform().Position();
-    const float r = 0.5f * glm::length(size) * transform().LossyScale().x * kMaxGrowth;
+    const float r = 0.5f * glm::length(size) * transform().LossyScale().x * std::max(1.0f, maxGrowth);
     return {at - Vec3(r), at + Vec3(r)};
 }
 

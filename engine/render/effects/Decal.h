@@ -2,8 +2,9 @@
 // A mark on a surface: a bullet hole, a splash of blood. A square of `size` world units lying on
 // its object's XY plane and seen from its +Z side (the surface's normal), lifted off the surface
 // a little more the farther the camera is, so that it never sinks into the wall. Seen from far
-// away it keeps at least `minScreenHeight` of the picture's height, so that a hole shot at 120 m
-// without the scope still shows; through the scope it has its true size. Only the newest
+// away it keeps at least `minScreenHeight` of the picture's height (growing to at most `maxGrowth`
+// times its size), so that a hole shot 35 m off without the scope still shows; through the scope
+// it comes back towards its true size. Only the newest
 // `kMaxLive` stay: a new one removes the oldest object that carries one.
 #include "engine/render/SpriteRenderer.h"
 
@@ -13,6 +14,7 @@ class Decal : public SpriteRenderer {
 public:
     Decal();
     float minScreenHeight = 0.006f;
+    float maxGrowth = 6;
     static constexpr size_t kMaxLive = 48;
     static size_t LiveCount();
 
