@@ -1,7 +1,7 @@
 """What each role wears: colours and the extra parts over the body."""
 
 SKIN = {"light": (0.93, 0.76, 0.64), "medium": (0.80, 0.60, 0.45), "dark": (0.45, 0.31, 0.22),
-        "zombie": (0.55, 0.62, 0.48), "pale": (0.76, 0.79, 0.70), "rotten": (0.47, 0.50, 0.36)}
+        "zombie": (0.66, 0.74, 0.58), "pale": (0.82, 0.86, 0.76), "rotten": (0.58, 0.62, 0.45)}
 
 # What a role wears besides the body every person has (skin.BODY: head and face, hands, shirt,
 # sleeves, trousers, belt, shoes): skinned parts by name (see skin.PARTS).
@@ -45,16 +45,16 @@ ROLES = {
                   shoes=(0.05, 0.05, 0.05), belt=(0.05, 0.05, 0.05), hat=(0.78, 0.07, 0.07), trim=(0.96, 0.96, 0.96),
                   hands=(0.96, 0.96, 0.96), hair=(0.96, 0.96, 0.96), extras=SANTA),
     "Zombie": dict(layer=17, controller="Zombie", owner="zombie", rifle=None, handgun=False, indicator=False,
-                   skin="zombie", shirt=(0.36, 0.31, 0.25), sleeve=(0.55, 0.62, 0.48), trousers=(0.25, 0.25, 0.27),
+                   skin="zombie", shirt=(0.46, 0.54, 0.60), sleeve=(0.66, 0.74, 0.58), trousers=(0.30, 0.33, 0.40),
                    shoes=(0.20, 0.17, 0.14), belt=(0.16, 0.12, 0.09), hair=(0.16, 0.15, 0.12), blood=(0.45, 0.03, 0.03),
                    eyes=(0.85, 0.80, 0.30), extras=HAIR + WOUNDS),
     "ZombieRunner": dict(layer=17, controller="Zombie", owner="zombie", rifle=None, handgun=False, indicator=False,
-                         skin="pale", shirt=(0.62, 0.60, 0.55), sleeve=(0.76, 0.79, 0.70), trousers=(0.20, 0.27, 0.42),
+                         skin="pale", shirt=(0.78, 0.78, 0.74), sleeve=(0.82, 0.86, 0.76), trousers=(0.26, 0.36, 0.56),
                          shoes=(0.55, 0.55, 0.52), belt=(0.20, 0.16, 0.12), hair=(0.30, 0.22, 0.14),
                          blood=(0.42, 0.02, 0.02), eyes=(0.92, 0.90, 0.80), extras=HAIR + WOUNDS),
     "ZombieBrute": dict(layer=17, controller="Zombie", owner="zombie", rifle=None, handgun=False, indicator=False,
-                        skin="rotten", shirt=(0.55, 0.36, 0.14), sleeve=(0.47, 0.50, 0.36), trousers=(0.30, 0.24, 0.12),
-                        shoes=(0.12, 0.10, 0.08), belt=(0.10, 0.08, 0.06), vest=(0.60, 0.48, 0.12),
+                        skin="rotten", shirt=(0.38, 0.46, 0.36), sleeve=(0.58, 0.62, 0.45), trousers=(0.32, 0.32, 0.30),
+                        shoes=(0.12, 0.10, 0.08), belt=(0.10, 0.08, 0.06), vest=(0.85, 0.66, 0.10),
                         blood=(0.38, 0.02, 0.02), eyes=(0.95, 0.30, 0.20), extras=VEST[:1] + WOUNDS),
     # The plain skeleton that the clips are made for (a neutral look, no owner).
     "Humanoid": dict(layer=0, controller="Enemy", owner=None, rifle="rifle", handgun=True, indicator=False,

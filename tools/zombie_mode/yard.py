@@ -28,7 +28,8 @@ PICKUPS = [(-6, 6), (6, 6), (-6, -8), (7, -7)]
 
 def environment(root):
     env = Obj("Environment", root)
-    env.add("RenderSettings", ambientColor=[0.46, 0.42, 0.50], fog=True, fogDensity=0.022,
+    # A cool sky fill against the warm low sun: the side of a zombie the sun misses still reads.
+    env.add("RenderSettings", ambientColor=[0.52, 0.52, 0.66], fog=True, fogDensity=0.022,
             fogColor=[0.36, 0.27, 0.33], skyTopColor=[0.13, 0.12, 0.27], skyHorizonColor=[0.78, 0.42, 0.30],
             skyGroundColor=[0.16, 0.13, 0.14])
     # A low sun behind the western wall: long shadows across the yard.
