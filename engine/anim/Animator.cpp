@@ -13,6 +13,15 @@
 
 namespace vantage {
 
+namespace {
+/// True the first time `name` is seen in `seen`.
+bool FirstTime(std::set<std::string>& seen, const std::string& name) {
+    if (seen.count(name)) return false;
+    seen.insert(name);
+    return true;
+}
+}  // namespace
+
 void Animator::OnEnable() { EnabledList<Animator>::Add(this); }
 void Animator::OnDisable() { EnabledList<Animator>::Remove(this); }
 
@@ -96,7 +105,7 @@ void Animator::SetTrigger(const std::string& trigger) {
     if (!EnsureController()) return;
     const int target = controller_->TargetOf(trigger, current_);
     if (target < 0) {
-        if (warned_.insert("trigger " + trigger).second)
+        if (FirstTime(warnedTriggers_, trigger))
             Log::Warningf("{}: the controller {} has no trigger \"{}\"", gameObject().Path(), controller_->file, trigger);
         return;
     }
@@ -204,7 +213,7 @@ void Animator::FireEvents(float from, float to, bool throughEnd) {
             if (!passed) continue;
             std::string whyNot;
             const int called = CallOperationByName(gameObject(), e.method, e.arg.get(), whyNot);
-            if (called == 0 && warned_.insert("event " + e.method).second)
+            if (called == 0 && FirstTime(warnedEvents_, e.method))
                 Log::Warningf("{}: animation event \"{}\" of {} reaches no operation of that name{}{}",
                               gameObject().Path(), e.method, clip.file, whyNot.empty() ? "" : ": ", whyNot);
             // An operation that switched state, or disabled or destroyed us, ends this clip's events.

@@ -83,7 +83,9 @@ private:
     std::vector<Bone> bones_;
     std::vector<StateTracks> stateTracks_;
     std::vector<std::string> missingBones_;
-    std::set<std::string> warned_;
+    // Each warned about once; looked up by the name itself, so an event that fires every step
+    // and reaches nothing builds no string.
+    std::set<std::string> warnedTriggers_, warnedEvents_;
 
     int current_ = -1;
     uint64_t entries_ = 0;  // counts state entries, so an event that switches state is noticed

@@ -25,9 +25,10 @@ void Component::SetEnabled(bool enabled) {
     if (owner_) owner_->GetWorld().OnComponentEnabledChanged(*this);
 }
 
-std::string Component::TypeName() const {
+const std::string& Component::TypeName() const {
+    static const std::string none;
     const TypeInfo* info = TypeRegistry::Get().Of(*this);
-    return info ? info->name : std::string();
+    return info ? info->name : none;
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

@@ -35,7 +35,7 @@ public:
     bool IsDestroying() const { return destroying_; }
 
     /// The registered type name ("" when the class was never registered).
-    std::string TypeName() const;
+    const std::string& TypeName() const;
 
     template <typename T>
     T* GetComponent() const;

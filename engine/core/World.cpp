@@ -38,6 +38,7 @@ GameObject* World::CreateObject(std::string name, Transform* parent) {
     objects_[index] = std::make_unique<GameObject>(*this, ObjectId{number_, index, generation}, std::move(name));
     GameObject* o = objects_[index].get();
     o->creationOrder_ = nextCreationOrder++;
+    ++turnover_;
     if (parent) o->transform().SetParent(parent, false);
     return o;
 }
@@ -276,6 +277,7 @@ void World::DestroyNow(GameObject* object) {
     }
     // Free children first so no handle resolves to a half-destroyed object.
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+        ++turnover_;
         const ObjectId id = (*it)->Id();
         std::unique_ptr<GameObject> doomed = std::move(objects_[id.index]);
         ++generations_[id.index];

@@ -71,6 +71,9 @@ public:
                         if (auto* t = dynamic_cast<T*>(c.get())) visit(*t);
     }
     size_t ObjectCount() const;
+    /// Objects made plus objects destroyed so far: a frame that changes it built or tore down
+    /// something (which takes or gives back memory), unlike a steady frame of play.
+    uint64_t ObjectTurnover() const { return turnover_; }
 
     /// Destroys every object that does not survive scene loads, at once.
     void UnloadScene();
@@ -107,6 +110,7 @@ private:
     std::vector<ObjectHandle> pendingDestroy_;
     std::vector<Component*> pendingComponentDestroy_;
     std::vector<Component*> buildPending_;
+    uint64_t turnover_ = 0;
     int buildDepth_ = 0;
     bool updateListHasHoles_ = false;
     // Working lists of activation, start and destruction, kept from call to call.

@@ -74,22 +74,26 @@ void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materia
     materialsReady_ = true;
 }
 
+Material* Renderer::OwnMaterial(size_t i) {
+    if (!materials_[i]) materials_[i] = std::make_shared<Material>();
+    if (!ownInstance_[i]) {
+        materials_[i] = materials_[i]->Clone();
+        ownInstance_[i] = true;
+    }
+    return materials_[i].get();
+}
+
 Material* Renderer::GetMaterial() {
-    auto all = GetMaterials();
-    return all.empty() ? nullptr : all[0];
+    EnsureMaterials();
+    // Every material becomes this renderer's own, as GetMaterials makes them, without the list.
+    for (size_t i = 0; i < materials_.size(); ++i) OwnMaterial(i);
+    return materials_.empty() ? nullptr : materials_[0].get();
 }
 
 std::vector<Material*> Renderer::GetMaterials() {
     EnsureMaterials();
     std::vector<Material*> out;
-    for (size_t i = 0; i < materials_.size(); ++i) {
-        if (!materials_[i]) materials_[i] = std::make_shared<Material>();
-        if (!ownInstance_[i]) {
-            materials_[i] = materials_[i]->Clone();
-            ownInstance_[i] = true;
-        }
-        out.push_back(materials_[i].get());
-    }
+    for (size_t i = 0; i < materials_.size(); ++i) out.push_back(OwnMaterial(i));
     return out;
 }
 

@@ -67,6 +67,8 @@ private:
     friend class LodGroup;
     friend class ViewBuilder;
     void EnsureMaterials();
+    /// Material `i`, made this renderer's own copy first if it is shared.
+    Material* OwnMaterial(size_t i);
 
     std::vector<std::shared_ptr<Material>> materials_;
     std::vector<bool> ownInstance_;

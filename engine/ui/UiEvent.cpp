@@ -70,6 +70,23 @@ void RunBoundCall(const BoundCall& c, const InvokeArg& eventValue) {
         Log::Warningf("widget event: {} at \"{}\": {}", Label(c), c.objectPath, whyNot);
 }
 
+namespace {
+// Slots only ever added: assigning a binding into a slot reuses its strings' room.
+struct BoundCallCopies {
+    std::vector<BoundCall> slots;
+    size_t count = 0;
+    void clear() { count = 0; }
+};
+thread_local ScratchStack<BoundCallCopies> boundCallCopies;
+}  // namespace
+
+void RunBoundCalls(const std::vector<BoundCall>& calls, const InvokeArg& eventValue) {
+    const auto copy = boundCallCopies.Take();
+    if (copy->slots.size() < calls.size()) copy->slots.resize(calls.size());
+    for (const BoundCall& c : calls) copy->slots[copy->count++] = c;
+    for (size_t i = 0; i < copy->count; ++i) RunBoundCall(copy->slots[i], eventValue);
+}
+
 std::string ReadBoundCalls(const Json& j, ArgKind eventKind, std::vector<BoundCall>& out,
                            const FieldContext& ctx) {
     if (j.is_null()) {

@@ -10,6 +10,7 @@
 // Every entry is checked when the scene loads: the object, the component, the operation and its
 // argument must exist and fit, else the scene is refused with the operation named.
 #include <functional>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Invocables.h"
+#include "engine/core/ScratchStack.h"
 
 namespace vantage {
 
@@ -38,6 +40,10 @@ struct BoundCall {
 std::string CheckBoundCall(const BoundCall& call, ArgKind eventKind);
 /// Calls one binding with the event's value; a gone target or a failed call is logged and skipped.
 void RunBoundCall(const BoundCall& call, const InvokeArg& eventValue);
+/// Calls every binding of a copy of `calls` (a handler may change the list or destroy the
+/// widget). The copy goes into lists kept per depth of nesting, binding by binding, so a steady
+/// frame's events reuse the room that earlier ones made.
+void RunBoundCalls(const std::vector<BoundCall>& calls, const InvokeArg& eventValue);
 
 template <typename... A>
 class UiEvent {
@@ -53,20 +59,24 @@ public:
 
     std::vector<BoundCall> calls;
 
-    void AddListener(Hook hook) { hooks_.push_back(std::move(hook)); }
+    void AddListener(Hook hook) { hooks_.push_back(std::make_shared<const Hook>(std::move(hook))); }
     void RemoveAllListeners() { hooks_.clear(); }
     size_t ListenerCount() const { return hooks_.size(); }
 
     /// Runs every bound operation, then every hook. Both lists are copied first, so handlers may
     /// change them (or destroy the widget) safely.
     void Invoke(A... values) const {
-        const auto callsNow = calls;
-        const auto hooksNow = hooks_;
-        InvokeArg value;
-        if constexpr (sizeof...(A) == 1) value = InvokeArg(ToArg(values...));
-        for (const auto& c : callsNow) RunBoundCall(c, value);
-        for (const auto& h : hooksNow)
-            if (h) h(values...);
+        // The hooks' copy holds shared pointers: copying it copies no function.
+        static thread_local ScratchStack<std::vector<std::shared_ptr<const Hook>>> hookCopies;
+        const auto hooksNow = hookCopies.Take();
+        hooksNow->assign(hooks_.begin(), hooks_.end());
+        if (!calls.empty()) {
+            InvokeArg value;
+            if constexpr (sizeof...(A) == 1) value = InvokeArg(ToArg(values...));
+            RunBoundCalls(calls, value);
+        }
+        for (const auto& h : *hooksNow)
+            if (*h) (*h)(values...);
     }
 
 private:
@@ -77,7 +87,7 @@ private:
         else if constexpr (std::is_floating_point_v<V>) return float(v);
         else return std::string(v);
     }
-    std::vector<Hook> hooks_;
+    std::vector<std::shared_ptr<const Hook>> hooks_;
 };
 
 /// Reads the bound calls of an event from a scene file and checks each.

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <string_view>
 
 namespace {
 constexpr int64_t kTicksPerSecond = 10'000'000;
@@ -21,7 +23,9 @@ int64_t RoundHalfToEven(double v) {
 }
 }  // namespace
 
-std::string TimeSpanText(int64_t ticks) {
+namespace {
+// Written into fmt's buffer (its room is inline): the menu asks for the countdown every frame.
+void WriteTimeSpan(fmt::memory_buffer& out, int64_t ticks) {
     const bool negative = ticks < 0;
     const uint64_t t = negative ? uint64_t(0) - uint64_t(ticks) : uint64_t(ticks);
     const uint64_t days = t / kTicksPerDay;
@@ -29,11 +33,18 @@ std::string TimeSpanText(int64_t ticks) {
     const uint64_t minutes = t / kTicksPerMinute % 60;
     const uint64_t seconds = t / kTicksPerSecond % 60;
     const uint64_t fraction = t % kTicksPerSecond;
-    std::string out = negative ? "-" : "";
-    if (days > 0) out += fmt::format("{}.", days);
-    out += fmt::format("{:02}:{:02}:{:02}", hours, minutes, seconds);
-    if (fraction > 0) out += fmt::format(".{:07}", fraction);
-    return out;
+    auto at = std::back_inserter(out);
+    if (negative) out.push_back('-');
+    if (days > 0) fmt::format_to(at, "{}.", days);
+    fmt::format_to(at, "{:02}:{:02}:{:02}", hours, minutes, seconds);
+    if (fraction > 0) fmt::format_to(at, ".{:07}", fraction);
+}
+}  // namespace
+
+std::string TimeSpanText(int64_t ticks) {
+    fmt::memory_buffer text;
+    WriteTimeSpan(text, ticks);
+    return fmt::to_string(text);
 }
 
 int64_t SecondsToSpanTicks(double seconds) {
@@ -47,8 +58,10 @@ int64_t SecondsToSpanTicks(double seconds) {
 std::string RemainingTimeText(double seconds, bool simpleHourFormat) {
     const int64_t ticks = SecondsToSpanTicks(seconds);
     const double totalHours = double(ticks) / double(kTicksPerHour);
-    const std::string text = TimeSpanText(ticks);
-    if (!(totalHours > 1.0)) return text.substr(3, 5);
-    if (!simpleHourFormat) return text.substr(0, 8);
+    fmt::memory_buffer buffer;
+    WriteTimeSpan(buffer, ticks);
+    const std::string_view text(buffer.data(), buffer.size());
+    if (!(totalHours > 1.0)) return std::string(text.substr(3, 5));
+    if (!simpleHourFormat) return std::string(text.substr(0, 8));
     return fmt::format(">{} hr", RoundHalfToEven(double(float(totalHours))));
 }
