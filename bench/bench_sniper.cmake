@@ -1,1 +1,3 @@
 set(libs vantage_app)
+# The allocation counter the steady-frame test uses.
+target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/common/HeapProbe.cpp)

@@ -3,8 +3,6 @@
 // the camera rig, the HUD's logic), and loading the scene "Sniper_Mode". Run it on one core:
 //   taskset -c 0 build/bench/bench_sniper
 #include <benchmark/benchmark.h>
-#include <atomic>
-#include <new>
 
 #include <cstdio>
 #include <cstdlib>
@@ -17,17 +15,7 @@
 #include "app/Options.h"
 #include "engine/kit/KitScripting.h"
 #include "engine/store/Store.h"
-
-// Every heap allocation of the program, counted.
-std::atomic<long long> allocations{0};
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "tests/common/HeapProbe.h"
 
 namespace vantage::app {
 namespace {
@@ -69,13 +57,15 @@ void StartLevel(int level, bool underFire) {
 }
 
 /// One frame of a level: Arg 0 the level, Arg 1 whether a shot has alerted it. "allocs" counts
-/// the heap allocations of a steady frame, which should be none.
+/// the heap allocations of the game's thread per frame (malloc and its kin, C++ and C alike):
+/// none in a steady frame; under fire, the bullets fired and gone take theirs.
 void BM_MissionFrame(benchmark::State& state) {
     StartLevel(int(state.range(0)), state.range(1) != 0);
     Game& g = TheGame();
-    const long long before = allocations.load(std::memory_order_relaxed);
+    testing::HeapProbe::Watch();
+    const int64_t before = testing::HeapProbe::Count();
     for (auto _ : state) g.Step();
-    const long long made = allocations.load(std::memory_order_relaxed) - before;
+    const int64_t made = testing::HeapProbe::Count() - before;
     state.counters["allocs"] = benchmark::Counter(double(made) / double(state.iterations()));
 }
 // 20, 18 and 13 hold the most people (20 the most enemies), 1 the fewest.

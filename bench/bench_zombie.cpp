@@ -12,6 +12,7 @@
 
 #include "app/Options.h"
 #include "bench/ZombieBenchWave.h"
+#include "tests/common/HeapProbe.h"
 
 namespace vantage::app {
 namespace {
@@ -36,11 +37,16 @@ Game& TheGame() {
     return *game;
 }
 
-/// One frame with Arg 0 living zombies.
+/// One frame with Arg 0 living zombies; "allocs" the heap allocations of the game's thread per
+/// frame, none once the wave is steady.
 void BM_WaveFrame(benchmark::State& state) {
     StartWave(TheGame(), int(state.range(0)));
+    testing::HeapProbe::Watch();
+    const int64_t before = testing::HeapProbe::Count();
     for (auto _ : state) TheGame().Step();
+    const int64_t made = testing::HeapProbe::Count() - before;
     state.counters["living"] = LivingZombies();
+    state.counters["allocs"] = benchmark::Counter(double(made) / double(state.iterations()));
 }
 BENCHMARK(BM_WaveFrame)->ArgName("zombies")->Arg(0)->Arg(20)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 
