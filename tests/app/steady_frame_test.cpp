@@ -13,6 +13,7 @@
 #include "app/Options.h"
 #include "bench/ZombieBenchWave.h"
 #include "engine/core/Runtime.h"
+#include "engine/kit/FirstPersonPlayer.h"
 #include "engine/kit/KitScripting.h"
 #include "engine/store/Store.h"
 #include "tests/common/CaseName.h"
@@ -69,6 +70,9 @@ protected:
         }
         for (int i = 0; i < kWarmFrames; ++i) g.Step();
         if (c.underFire) {
+            // A player the return fire cannot kill: the frames measured stay play, not a failed
+            // mission's screens.
+            if (auto* player = g.GetRuntime().GetWorld().FindObjectOfType<FirstPersonPlayer>()) player->hitPoints = 1e9f;
             kit_script::Fire();
             for (int i = 0; i < kWarmFrames; ++i) g.Step();
         }
