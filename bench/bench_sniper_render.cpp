@@ -14,6 +14,7 @@
 
 #include "app/Game.h"
 #include "app/Options.h"
+#include "bench/BenchFiring.h"
 #include "bench/WindowedGame.h"
 #include "engine/kit/KitScripting.h"
 #include "engine/render/QualitySettings.h"
@@ -71,6 +72,31 @@ BENCHMARK(BM_MissionFrame)
     ->Args({0, 1})
     ->Args({1, 0})
     ->Args({1, 1})
+    ->Args({2, 0})
+    ->Args({2, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3.0);
+
+/// The busiest level's frame looking into the street below the vantage point, Arg 1 = 1 while the
+/// player fires as fast as the rifle allows: the flash and its light, smoke, shells, dust and
+/// holes alive; 0 the same view without shots, to read them beside. Arg 0 the quality level.
+void BM_MissionFrameFiring(benchmark::State& state) {
+    Game& g = TheGame();
+    g.GetStore().SetInt("active_Level", kBusiestLevel);
+    g.Scenes().LoadSceneNow("Sniper_Mode");
+    for (int i = 0; i < 60; ++i) g.Step();
+    QualitySettings::SetQualityLevel(int(state.range(0)));
+    BenchFiring firing(0, -6, state.range(1) != 0);
+    firing.WarmUp(g, 120);  // a few shots' effects alive before the clock starts
+    for (auto _ : state) firing.Frame(g);
+    ReportFps(state);
+    firing.Report(state);
+}
+BENCHMARK(BM_MissionFrameFiring)
+    ->ArgNames({"quality", "firing"})
+    ->Args({0, 0})
+    ->Args({0, 1})
     ->Args({2, 0})
     ->Args({2, 1})
     ->Unit(benchmark::kMillisecond)

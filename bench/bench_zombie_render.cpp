@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "app/Options.h"
+#include "bench/BenchFiring.h"
 #include "bench/WindowedGame.h"
 #include "bench/ZombieBenchWave.h"
 #include "engine/render/QualitySettings.h"
@@ -42,6 +43,23 @@ void BM_WaveFrame(benchmark::State& state) {
     state.counters["batches"] = stats.batches;
 }
 BENCHMARK(BM_WaveFrame)->ArgName("zombies")->Arg(0)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+/// The wave looking at the yard's floor a few metres ahead, Arg 1 = 1 while the player fires as
+/// fast as the rifle allows: the flash and its light, smoke, shells, dust and holes alive (a
+/// zombie that walks into a shot falls and bleeds, so `living` may end below the start); 0 the
+/// same view without shots.
+void BM_WaveFrameFiring(benchmark::State& state) {
+    Game& g = TheGame();
+    QualitySettings::SetQualityLevel(0);
+    StartWave(g, int(state.range(0)));
+    BenchFiring firing(0, -14, state.range(1) != 0);
+    firing.WarmUp(g, 120);  // a few shots' effects alive before the clock starts
+    for (auto _ : state) firing.Frame(g);
+    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["living"] = LivingZombies();
+    firing.Report(state);
+}
+BENCHMARK(BM_WaveFrameFiring)->ArgNames({"zombies", "firing"})->Args({20, 0})->Args({20, 1})->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 }  // namespace
 }  // namespace vantage::app

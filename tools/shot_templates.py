@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the templates of what the player's shot shows (assets/templates/): the muzzle's flash,
-light and smoke that every weapon model carries (PlayerMuzzle.json); the spent shell thrown out at
+light and smoke that every weapon model carries (PlayerMuzzle.json), and the flash of the
+characters' weapons (HeldMuzzleFlash.json); the spent shell thrown out at
 each shot (PlayerShell.json); the impacts, one per surface tag (PlayerImpact*.json), and the zombie
 wave's flesh hit, which also ripples the picture (ZombieImpactFlesh.json); the blood splat a falling
 drop of blood leaves on the ground and the spatter a shot through a person leaves on the wall
@@ -108,6 +109,19 @@ def muzzle():
     return {"root": {"name": "Muzzle", "children": [flash, smoke]}}
 
 
+def held_muzzle_flash():
+    """The flash of a character's weapon: an added star that keeps a few pixels when seen from a
+    sniper's distance, so that whoever fires back is seen, and a short warm light around them."""
+    return {"root": {"name": "MuzzleFlash", "components": [
+        {"type": "ParticleEmitter", "fields": {
+            "texture": TEX + "flash_star.png", "maxParticles": 2, "burst": 2, "lifetime": 0.08,
+            "lifetimeJitter": 0.2, "speed": 0, "spread": 0, "gravity": [0, 0, 0],
+            "startColor": [1.0, 0.9, 0.65, 1.0], "endColor": [1.0, 0.6, 0.25, 0.0],
+            "startSize": 0.18, "endSize": 0.24, "minScreenSize": 0.008, "additive": True}},
+        {"type": "PointLight", "fields": {"color": [1.0, 0.72, 0.4, 1.0], "intensity": 3.0, "range": 5,
+                                          "fadeSeconds": 0.08}}]}}
+
+
 def shell():
     """A spent case thrown up and out to the right of the port, tumbling; it bounces on the floor
     under the player (the kit sets its height), lies there a moment and fades."""
@@ -164,6 +178,7 @@ def files():
     out["BloodPool.json"] = BLOOD_POOL
     out["PlayerMuzzle.json"] = muzzle()
     out["PlayerShell.json"] = shell()
+    out["HeldMuzzleFlash.json"] = held_muzzle_flash()
     return {name: json.dumps(doc, indent=1) + "\n" for name, doc in out.items()}
 
 

@@ -56,9 +56,8 @@ def weapon_template(name):
     collider = {"type": "BoxCollider", "fields": {"size": rnd([h - l for l, h in zip(lo, hi)]),
                                                    "center": rnd([(h + l) / 2 for l, h in zip(lo, hi)])}}
     body = {"type": "Rigidbody", "fields": {"mass": body_mass, "isKinematic": True}}
-    flash = {"name": "MuzzleFlash", "active": False, "layer": L,
-             "children": [visual("Flash_Core", "Sphere", (0, 0, 0.05), (0.07, 0.07, 0.14), (1.0, 0.85, 0.35), False, L),
-                          visual("Flash_Star", "Box", (0, 0, 0.03), (0.16, 0.02, 0.02), (1.0, 0.7, 0.2), False, L)]}
+    # The shot effects' flash (assets/templates/HeldMuzzleFlash.json): a star of added light.
+    flash = {"name": "MuzzleFlash", "template": "HeldMuzzleFlash", "active": False, "layer": L}
     points = [{"name": "Muzzle", "layer": L, "position": rnd(list(muzzle)), "children": [flash]}]
     if foregrip:
         points.append({"name": "Foregrip", "layer": L, "position": rnd(list(foregrip))})
