@@ -76,6 +76,7 @@ BENCHMARK(BM_MissionFrame)
     ->Args({2, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
+    ->MeasureProcessCPUTime()
     ->MinTime(3.0);
 
 /// The busiest level's frame looking into the street below the vantage point, Arg 1 = 1 while the
@@ -114,7 +115,7 @@ void BM_FirstLevelFrame(benchmark::State& state) {
     for (auto _ : state) g.Step();
     ReportFps(state);
 }
-BENCHMARK(BM_FirstLevelFrame)->ArgNames({"quality"})->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_FirstLevelFrame)->ArgNames({"quality"})->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->MinTime(3.0);
 
 }  // namespace
 }  // namespace vantage::app

@@ -6,6 +6,7 @@
 #include <GL/glew.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -241,6 +242,53 @@ TEST_F(PictureTest, AShadowMovesWithItsCasterAndNotWithATurningCamera) {
     camera->transform().SetEulerAngles({8, 0, 0});
     im = Shoot("moved_back");
     EXPECT_LT(shade(im), sun(im) * 0.8f);
+}
+
+TEST_F(PictureTest, HighQualitySmoothsEdgesAndLeavesFlatAreasAsDrawn) {
+    // A dark tilted panel against the sky, with no sun, so that Medium and High differ only in
+    // how they smooth edges (multisampling, or the post pass on a software renderer).
+    runtime.GetWorld().Find("Sun")->SetActive(false);
+    camera->transform().SetEulerAngles({-15, 0, 0});  // up, into the sky
+    GameObject* panel = Block("Panel", {0, 5, 0}, {4, 3, 0.3f}, {0.08f, 0.08f, 0.1f, 1});
+    panel->transform().SetEulerAngles({0, 0, 23});
+    QualitySettings::SetQualityLevel(1);
+    const Image plain = Shoot("edges_quality1");
+    QualitySettings::SetQualityLevel(2);
+    const Image smooth = Shoot("edges_quality2");
+
+    // Between the panel's darkness (luma 0.03) and the sky's brightness (0.4 and more): pixels an
+    // edge shares, counted around the panel, above the grass.
+    int x0, y0, x1, y1;
+    ScreenOf({-3.5f, 9, 0}, x0, y0);
+    ScreenOf({3.5f, 4, 0}, x1, y1);
+    auto between = [&](const Image& im, int x, int y) {
+        if (x < x0 || x > x1 || y < y0 || y > y1) return false;
+        const float l = Pixel(im, x, y).Luma();
+        return l > 0.1f && l < 0.32f;
+    };
+    auto uniformAround = [&](int x, int y) {
+        const Rgb c = Pixel(plain, x, y);
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx) {
+                const Rgb n = Pixel(plain, x + dx, y + dy);
+                if (std::abs(n.r - c.r) + std::abs(n.g - c.g) + std::abs(n.b - c.b) > 3.0f / 255) return false;
+            }
+        return true;
+    };
+    int steppedEdge = 0, smoothedEdge = 0, flat = 0, flatChanged = 0;
+    for (int y = 2; y < 718; ++y)
+        for (int x = 2; x < 1278; ++x) {
+            steppedEdge += between(plain, x, y);
+            smoothedEdge += between(smooth, x, y);
+            if (!uniformAround(x, y)) continue;
+            ++flat;
+            const Rgb a = Pixel(plain, x, y), b = Pixel(smooth, x, y);
+            if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 1.5f / 255) ++flatChanged;  // a level of rounding
+        }
+    EXPECT_LT(steppedEdge, 40) << "Medium draws hard edges";
+    EXPECT_GT(smoothedEdge, 300) << "High blends the panel's edges into the sky";
+    EXPECT_GT(flat, 500000) << "most of the picture is sky or panel";
+    EXPECT_EQ(flatChanged, 0) << "flat areas keep the colours they were drawn in";
 }
 
 TEST_F(PictureTest, OverlaysDrawIntoTheSavedFrameInOrder) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/render/AntiAliasing.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshPrimitives.h"
 #include "engine/render/Window.h"
@@ -36,8 +37,15 @@ bool GlBackend::Init(std::string& error) {
         !presentMultisampled_.Build(PresentVertexSource(), PresentFragmentSource(true), error) ||
         !presentDistorted_.Build(PresentVertexSource(), PresentFragmentSource(false, true), error) ||
         !presentDistortedMultisampled_.Build(PresentVertexSource(), PresentFragmentSource(true, true), error) ||
-        !distortion_.Build(DistortionVertexSource(), DistortionFragmentSource(), error))
+        !distortion_.Build(DistortionVertexSource(), DistortionFragmentSource(), error) ||
+        !edgeSmooth_.Build(PresentVertexSource(), EdgeSmoothFragmentSource(false), error) ||
+        !edgeSmoothDistorted_.Build(PresentVertexSource(), EdgeSmoothFragmentSource(true), error))
         return false;
+    const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    software_ = renderer && IsSoftwareRenderer(renderer);
+    if (software_)
+        Log::Messagef("{} draws on the CPU: quality levels with multisampling smooth edges with a post pass instead",
+                      renderer);
     // One surface variant now, so a broken driver is found at start and not mid-game; the rest
     // the quality level draws with after the first frames are shown, one a frame (BeginFrame),
     // so that no scene's first frame waits for the compiler.
@@ -94,9 +102,11 @@ void GlBackend::BeginFrame(const QualityLevel& quality, bool distortion) {
     const float scale = std::clamp(quality.renderScale, 0.1f, 1.0f);
     sceneWidth_ = std::max(1, int(std::lround(float(width_) * scale)));
     sceneHeight_ = std::max(1, int(std::lround(float(height_) * scale)));
-    const int samples = std::max(1, quality.msaaSamples);
-    // A frame that may be bent needs its picture as a texture to bend.
-    separateScene_ = samples > 1 || sceneWidth_ != width_ || sceneHeight_ != height_ || distortion;
+    antiAliasing_ = ChooseAntiAliasing(quality.msaaSamples, software_);
+    const int samples = antiAliasing_ == AntiAliasing::Multisample ? quality.msaaSamples : 1;
+    // A frame that may be bent needs its picture as a texture to bend, and so does smoothing.
+    separateScene_ = samples > 1 || antiAliasing_ == AntiAliasing::PostProcess || sceneWidth_ != width_ ||
+                     sceneHeight_ != height_ || distortion;
     if (separateScene_ && !scene_.Ensure(sceneWidth_, sceneHeight_, samples)) {
         Log::Warningf("no {}x{} scene target with {} samples; drawing at full size", sceneWidth_, sceneHeight_, samples);
         separateScene_ = false;
@@ -404,7 +414,7 @@ void GlBackend::DrawView(const ViewData& view) {
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);  // clockwise front faces in our left-handed axes
     glDisable(GL_BLEND);
-    if (quality_.msaaSamples > 1) glEnable(GL_MULTISAMPLE);
+    if (antiAliasing_ == AntiAliasing::Multisample) glEnable(GL_MULTISAMPLE);
 
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, view.sun.shadows ? shadow_.DepthTexture() : 0);
@@ -494,8 +504,10 @@ void GlBackend::EndScene() {
         glDisable(GL_BLEND);
         const bool multisampled = scene_.Samples() > 1;
         const GLenum kind = multisampled ? GL_TEXTURE_2D_MULTISAMPLE : GL_TEXTURE_2D;
-        Program& p = distorted_ ? (multisampled ? presentDistortedMultisampled_ : presentDistorted_)
-                                : (multisampled ? presentMultisampled_ : present_);
+        const bool smoothEdges = antiAliasing_ == AntiAliasing::PostProcess && !multisampled;
+        Program& p = smoothEdges ? (distorted_ ? edgeSmoothDistorted_ : edgeSmooth_)
+                     : distorted_ ? (multisampled ? presentDistortedMultisampled_ : presentDistorted_)
+                                  : (multisampled ? presentMultisampled_ : present_);
         p.Use();
         if (distorted_) {
             glActiveTexture(GL_TEXTURE1);
@@ -508,6 +520,7 @@ void GlBackend::EndScene() {
         glUniform1i(p.Uniform("uPicture"), 0);
         glUniform1i(p.Uniform("uSamples"), scene_.Samples());
         glUniform2f(p.Uniform("uScale"), float(sceneWidth_) / float(width_), float(sceneHeight_) / float(height_));
+        if (smoothEdges) glUniform2f(p.Uniform("uTexel"), 1.0f / float(sceneWidth_), 1.0f / float(sceneHeight_));
         glBindVertexArray(emptyVao_);
         glDrawArrays(GL_TRIANGLES, 0, 3);
         glBindVertexArray(0);

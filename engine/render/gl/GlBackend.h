@@ -1,7 +1,7 @@
 #pragma once
-// Draws ViewData with OpenGL 3.3 into a window. At full scale without MSAA the scene is drawn
-// straight into the window; otherwise into a smaller or multisampled offscreen target that is
-// then resolved and scaled into the window; a frame that may be bent always goes the offscreen
+// Draws ViewData with OpenGL 3.3 into a window. At full scale without smoothing of edges the
+// scene is drawn straight into the window; otherwise into a smaller, multisampled or plain
+// offscreen target that is then resolved, smoothed (AntiAliasing.h) or scaled into the window; a frame that may be bent always goes the offscreen
 // way, and the distortion sources are drawn into offsets that the copy into the window follows.
 // Overlays draw into the window at its full size. A copy
 // of the finished frame is read back only while screenshots are wanted (KeepLastFrame).
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/AntiAliasing.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/gl/GlMeshCache.h"
@@ -65,6 +66,8 @@ private:
     Program presentMultisampled_;
     Program presentDistorted_;
     Program presentDistortedMultisampled_;
+    Program edgeSmooth_;
+    Program edgeSmoothDistorted_;
     Program distortion_;
     GLuint emptyVao_ = 0;
     MeshCache meshes_;
@@ -78,6 +81,8 @@ private:
     GLuint instanceBuffer_ = 0;
     bool baseInstance_ = false;  // the driver draws from a first instance (GL 4.2 or its extension)
     QualityLevel quality_;
+    bool software_ = false;  // the GL runs on the CPU (see AntiAliasing.h)
+    AntiAliasing antiAliasing_ = AntiAliasing::None;
     int width_ = 1, height_ = 1;
     int sceneWidth_ = 1, sceneHeight_ = 1;
     bool separateScene_ = false;

@@ -290,6 +290,58 @@ void main() { fragColor = texelFetch(uPicture, ivec2(gl_FragCoord.xy * uScale), 
 #endif
 )";
 
+// Edge smoothing after the picture is drawn, cut down from FXAA for a software renderer, which
+// pays for every lookup at every pixel (it runs both sides of a branch): four bilinear taps half
+// a texel off the corners each average a 2x2 block. Where their contrast with the pixel is low
+// (FXAA's test) the pixel is kept exactly as drawn; on an edge it becomes the average of the
+// corner blocks, weighted towards those lying along the edge (across the luma gradient). Five
+// lookups a pixel, about a third of what 4x multisampling costs there.
+const char* kEdgeSmoothFragment = R"(
+in vec2 vUv;
+out vec4 fragColor;
+uniform sampler2D uPicture;  // bilinear
+uniform vec2 uTexel;         // 1 / picture size
+#ifdef DISTORTED
+uniform sampler2D uOffsets;
+uniform vec2 uPictureSize;
+uniform vec2 uScale;  // picture pixels per window pixel
+#endif
+const float kEdgeThreshold = 0.125;    // contrast, relative to the brightest, that counts as an edge
+const float kEdgeThresholdMin = 0.05;  // and at least this much: dark areas keep their detail
+float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+void main() {
+#ifdef DISTORTED
+    // Smoothed where the distortion moves the pixel to, as the plain copy would fetch it.
+    ivec2 c = ivec2(gl_FragCoord.xy * uScale);
+    vec2 at = vec2(c) + 0.5 + texelFetch(uOffsets, c, 0).xy * 0.5 * uPictureSize;
+    vec2 uv = clamp(at, vec2(0.5), uPictureSize - 0.5) / uPictureSize;
+#else
+    vec2 uv = vUv;
+#endif
+    vec4 m = texture(uPicture, uv);
+    vec2 h = 0.5 * uTexel;
+    vec3 upLeft = texture(uPicture, uv + vec2(-h.x, h.y)).rgb;
+    vec3 upRight = texture(uPicture, uv + vec2(h.x, h.y)).rgb;
+    vec3 downLeft = texture(uPicture, uv + vec2(-h.x, -h.y)).rgb;
+    vec3 downRight = texture(uPicture, uv + vec2(h.x, -h.y)).rgb;
+    float ul = Luma(upLeft), ur = Luma(upRight), dl = Luma(downLeft), dr = Luma(downRight), lm = Luma(m.rgb);
+    float lumaMax = max(max(ul, ur), max(dl, dr));
+    float lumaMin = min(min(ul, ur), min(dl, dr));
+    bool plain = max(lumaMax, lm) - min(lumaMin, lm) < max(kEdgeThresholdMin, lumaMax * kEdgeThreshold);
+
+    vec2 gradient = vec2((ur + dr) - (ul + dl), (ul + ur) - (dl + dr));
+    gradient /= max(length(gradient), 1e-6);
+    const float d = 0.70710678;  // the corners' directions, unit length
+    float wUl = 1.0 - abs(dot(gradient, vec2(-d, d)));
+    float wUr = 1.0 - abs(dot(gradient, vec2(d, d)));
+    float wDl = 1.0 - abs(dot(gradient, vec2(-d, -d)));
+    float wDr = 1.0 - abs(dot(gradient, vec2(d, -d)));
+    vec3 smoothed = (upLeft * wUl + upRight * wUr + downLeft * wDl + downRight * wDr) /
+                    max(wUl + wUr + wDl + wDr, 1e-6);
+    fragColor = vec4(plain ? m.rgb : smoothed, m.a);
+}
+)";
+
 const char* kDistortionVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 2) in vec2 aUv;
@@ -343,6 +395,9 @@ std::string PresentVertexSource() { return Header(0) + kPresentVertex; }
 std::string PresentFragmentSource(bool multisampled, bool distorted) {
     return Header(0) + (multisampled ? "#define MULTISAMPLED\n" : "") + (distorted ? "#define DISTORTED\n" : "") +
            kPresentFragment;
+}
+std::string EdgeSmoothFragmentSource(bool distorted) {
+    return Header(0) + (distorted ? "#define DISTORTED\n" : "") + kEdgeSmoothFragment;
 }
 std::string DistortionVertexSource() { return Header(0) + kDistortionVertex; }
 std::string DistortionFragmentSource() { return Header(0) + kDistortionFragment; }

@@ -37,6 +37,9 @@ std::string SkyFragmentSource();
 /// each pixel is fetched from where the distortion offsets send it.
 std::string PresentVertexSource();
 std::string PresentFragmentSource(bool multisampled, bool distorted = false);
+/// Copies an offscreen picture of the window's size into the window with its edges smoothed
+/// (AntiAliasing::PostProcess); `distorted` as above.
+std::string EdgeSmoothFragmentSource(bool distorted);
 /// Draws distortion sources into the offsets: per pixel, how far (in clip units) the present
 /// looks aside, from the material's texture turned along the object's axes as the camera sees
 /// them.
