@@ -1,5 +1,6 @@
-// The content check of emitters and decals: a texture that is missing or not named, and a ground
-// decal template that does not exist, each reported with the file and the object.
+// The content check of emitters, decals and distortion objects: a texture that is missing or not
+// named, a ground decal template that does not exist, a distortion object with nothing to draw
+// it, each reported with the file and the object.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -52,6 +53,19 @@ TEST_F(EffectChecksTest, ReportsEachFaultWithItsFileAndObject) {
     EXPECT_EQ(v[1], "templates/Bad.json Bad/Smoke ParticleEmitter: texture textures/none.png does not exist");
     EXPECT_EQ(v[2], "templates/Bad.json Bad/Smoke ParticleEmitter: ground decal template Nowhere does not exist");
     EXPECT_EQ(v[3], "templates/Bad.json Bad/Hole Decal: names no texture");
+}
+
+TEST_F(EffectChecksTest, ADistortionObjectNeedsARendererWithItsMap) {
+    Write("templates/Warps.json", R"({"root": {"name": "Warps", "children": [
+        {"name": "Good", "components": [{"type": "Billboard", "fields": {"texture": "textures/puff.png"}},
+                                        {"type": "DistortionEffect"}]},
+        {"name": "Bare", "components": [{"type": "DistortionEffect"}]},
+        {"name": "Plain", "components": [{"type": "MeshRenderer", "fields": {"mesh": "Quad"}},
+                                         {"type": "DistortionEffect"}]}]}})");
+    const auto v = Violations();
+    ASSERT_EQ(v.size(), 2u) << ::testing::PrintToString(v);
+    EXPECT_EQ(v[0], "templates/Warps.json Warps/Bare DistortionEffect: no renderer on its object to draw the distortion with");
+    EXPECT_EQ(v[1], "templates/Warps.json Warps/Plain DistortionEffect: names no texture");
 }
 
 }  // namespace
