@@ -62,6 +62,10 @@ public:
     /// The first of them for which `pred(T&)` holds, or nullptr; collects nothing.
     template <typename T, typename Pred>
     T* FindComponent(Pred pred) const;
+    /// Calls `visit(T&)` for each of them, collecting nothing (the visit must not add or remove
+    /// components).
+    template <typename T, typename Visit>
+    void ForEachComponent(Visit visit) const;
     /// This object first, then descendants depth-first; inactive ones only when asked.
     template <typename T>
     T* GetComponentInChildren(bool includeInactive = false) const;
@@ -149,11 +153,16 @@ T* GameObject::GetComponentInChildren(bool includeInactive) const {
 }
 
 template <typename T, typename Visit>
-void GameObject::ForEachComponentInChildren(bool includeInactive, Visit visit) const {
-    if (!includeInactive && !ActiveInHierarchy()) return;
+void GameObject::ForEachComponent(Visit visit) const {
     for (const auto& c : components_)
         if (!c->IsDestroying())
             if (auto* t = dynamic_cast<T*>(c.get())) visit(*t);
+}
+
+template <typename T, typename Visit>
+void GameObject::ForEachComponentInChildren(bool includeInactive, Visit visit) const {
+    if (!includeInactive && !ActiveInHierarchy()) return;
+    ForEachComponent<T>(visit);
     for (const auto& h : transform_.Children())
         if (GameObject* child = h.Get()) child->ForEachComponentInChildren<T>(includeInactive, visit);
 }

@@ -27,15 +27,9 @@ void InputSystem::AddSource(InputSource* source) {
 
 void InputSystem::RemoveSource(InputSource* source) { std::erase(sources_, source); }
 
-int InputSystem::AddEventListener(Listener listener) {
-    const int id = nextListenerId_++;
-    listeners_.emplace_back(id, std::move(listener));
-    return id;
-}
+int InputSystem::AddEventListener(Listener listener) { return listeners_.Add(nextListenerId_, std::move(listener), 0); }
 
-void InputSystem::RemoveEventListener(int id) {
-    std::erase_if(listeners_, [id](const auto& l) { return l.first == id; });
-}
+void InputSystem::RemoveEventListener(int id) { listeners_.Remove(id); }
 
 void InputSystem::SetScreenSize(int width, int height) {
     state_.SetScreenSize(width, height);
@@ -45,15 +39,15 @@ void InputSystem::SetScreenSize(int width, int height) {
 void InputSystem::OnFrameStart() {
     state_.BeginFrame();
     events_.clear();
-    for (InputSource* s : std::vector<InputSource*>(sources_)) s->Poll(events_);
+    polling_.assign(sources_.begin(), sources_.end());  // a source may add or remove sources
+    for (InputSource* s : polling_) s->Poll(events_);
     scripted_.Poll(events_);
     for (const SDL_Event& e : events_) {
         state_.Apply(e);
         if (e.type == SDL_QUIT)
             if (Runtime* r = Runtime::Current()) r->RequestQuit();
         // A listener may add or remove listeners; this event goes to those present when it came.
-        const auto listeners = listeners_;
-        for (const auto& [id, listener] : listeners) listener(e);
+        listeners_.Run(e);
     }
     scripted_.SetScreenSize(state_.ScreenSize());
 }

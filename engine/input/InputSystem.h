@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/OrderedCalls.h"
 #include "engine/core/System.h"
 #include "engine/input/InputSource.h"
 #include "engine/input/InputState.h"
@@ -51,7 +52,8 @@ private:
     InputState state_;
     ScriptedInput scripted_;
     std::vector<InputSource*> sources_;
-    std::vector<std::pair<int, Listener>> listeners_;
+    std::vector<InputSource*> polling_;  // the frame's copy of sources_, kept
+    OrderedCalls<Listener> listeners_;
     std::vector<SDL_Event> events_;
     int nextListenerId_ = 1;
     InputSystem* previous_;

@@ -29,6 +29,12 @@ void Mesh::SetNormals(std::vector<Vec3> n) {
     normals_ = std::move(n);
     Touch();
 }
+void Mesh::SwapVerticesAndNormals(std::vector<Vec3>& v, std::vector<Vec3>& n) {
+    vertices_.swap(v);
+    normals_.swap(n);
+    RecalculateBounds();
+    Touch();
+}
 void Mesh::SetUv(std::vector<Vec2> uv) {
     uv_ = std::move(uv);
     Touch();

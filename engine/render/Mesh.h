@@ -44,6 +44,9 @@ public:
     void SetVertices(std::vector<Vec3> v);
     const std::vector<Vec3>& Normals() const { return normals_; }
     void SetNormals(std::vector<Vec3> n);
+    /// As SetVertices and SetNormals, handing the old lists back in `v` and `n`: a mesh deformed
+    /// every frame then reuses its lists' room instead of allocating.
+    void SwapVerticesAndNormals(std::vector<Vec3>& v, std::vector<Vec3>& n);
     const std::vector<Vec2>& Uv() const { return uv_; }
     void SetUv(std::vector<Vec2> uv);
     const std::vector<BoneWeight>& BoneWeights() const { return boneWeights_; }

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/core/System.h"
-#include "engine/render/OrderedCalls.h"
+#include "engine/core/OrderedCalls.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/ViewBuilder.h"
 #include "engine/render/Visibility.h"

@@ -65,14 +65,17 @@ std::shared_ptr<Mesh> SkinnedMeshRenderer::DeformedMesh() {
     if (!anyWeight || source->BlendShapeCount() == 0) return source;
     if (deformed_ && !weightsChanged_ && deformedFrom_ == source->Id() && deformedRevision_ == source->Revision())
         return deformed_;
-    std::vector<Vec3> v = source->Vertices();
-    std::vector<Vec3> n = source->Normals();
+    // Into the lists the last deformation gave back, so that a face moving every frame
+    // allocates nothing.
+    std::vector<Vec3>& v = spareVertices_;
+    std::vector<Vec3>& n = spareNormals_;
+    v.assign(source->Vertices().begin(), source->Vertices().end());
+    n.assign(source->Normals().begin(), source->Normals().end());
     for (int s = 0; s < source->BlendShapeCount(); ++s) AddShape(source->GetBlendShape(s), GetBlendShapeWeight(s), v, n);
     for (Vec3& x : n) x = math::SafeNormalize(x);
     if (!deformed_ || deformedFrom_ != source->Id() || deformedRevision_ != source->Revision())
         deformed_ = source->Clone();
-    deformed_->SetVertices(std::move(v));
-    deformed_->SetNormals(std::move(n));
+    deformed_->SwapVerticesAndNormals(v, n);
     deformedFrom_ = source->Id();
     deformedRevision_ = source->Revision();
     weightsChanged_ = false;

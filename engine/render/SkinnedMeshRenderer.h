@@ -38,6 +38,7 @@ private:
     uint64_t boxesFrom_ = 0, boxesRevision_ = 0;
     std::vector<float> blendWeights_;
     std::shared_ptr<Mesh> deformed_;
+    std::vector<Vec3> spareVertices_, spareNormals_;  // the lists the deformed mesh gave back
     uint64_t deformedFrom_ = 0;  // id and revision of the source it was made from
     uint64_t deformedRevision_ = 0;
     bool weightsChanged_ = false;

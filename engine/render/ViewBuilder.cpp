@@ -146,13 +146,17 @@ void ViewBuilder::CollectParticles(ParticleEmitter& e, const Quat& cameraRotatio
 }
 
 void ViewBuilder::MakeBatches(std::vector<Item>& items, DrawList& out) {
-    auto opaqueEnd = std::stable_partition(items.begin(), items.end(), [](const Item& i) { return !i.transparent; });
-    std::stable_sort(items.begin(), opaqueEnd, [](const Item& a, const Item& b) {
-        // Near to far inside a batch: hidden pixels then fail the depth test before shading.
-        return std::tie(a.unlit, a.meshId, a.subMesh, a.texture, a.distance) <
-               std::tie(b.unlit, b.meshId, b.subMesh, b.texture, b.distance);
+    // Opaque items first, then transparent ones, each in the order below and equals in the order
+    // collected: what a stable partition and stable sorts give, by one sort in place (the stable
+    // ones take a heap buffer every call).
+    for (size_t k = 0; k < items.size(); ++k) items[k].sequence = uint32_t(k);
+    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.transparent != b.transparent) return !a.transparent;
+        if (!a.transparent)  // near to far inside a batch: hidden pixels then fail the depth test before shading
+            return std::tie(a.unlit, a.meshId, a.subMesh, a.texture, a.distance, a.sequence) <
+                   std::tie(b.unlit, b.meshId, b.subMesh, b.texture, b.distance, b.sequence);
+        return a.distance > b.distance || (a.distance == b.distance && a.sequence < b.sequence);
     });
-    std::stable_sort(opaqueEnd, items.end(), [](const Item& a, const Item& b) { return a.distance > b.distance; });
     const size_t firstBatch = out.batches.size();
     nearest_.clear();
     for (const Item& i : items) {
@@ -174,7 +178,8 @@ void ViewBuilder::MakeBatches(std::vector<Item>& items, DrawList& out) {
                                                       [](const DrawBatch& b) { return !b.transparent; }));
     order_.resize(opaqueBatches);
     for (size_t k = 0; k < opaqueBatches; ++k) order_[k] = k;
-    std::stable_sort(order_.begin(), order_.end(), [&](size_t a, size_t b) { return nearest_[a] < nearest_[b]; });
+    std::sort(order_.begin(), order_.end(),
+              [&](size_t a, size_t b) { return nearest_[a] < nearest_[b] || (nearest_[a] == nearest_[b] && a < b); });
     sorted_.clear();
     for (size_t k : order_) sorted_.push_back(out.batches[firstBatch + k]);
     std::copy(sorted_.begin(), sorted_.end(), out.batches.begin() + long(firstBatch));

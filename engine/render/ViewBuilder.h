@@ -32,6 +32,7 @@ private:
         bool additive;
         float distance;  // from the camera, for transparent ordering
         InstanceData instance;
+        uint32_t sequence = 0;  // the order collected in: sorting keeps it among equals
     };
     struct SkinnedItem {
         SkinnedDraw draw;

@@ -27,31 +27,36 @@ ImU32 ToU32(const Color& c) {
 }
 
 ImVec2 Min(const ScreenRect& r) { return {r.x, r.y}; }
+
+constexpr uint64_t kForgetAfter = 600;  // paints
 ImVec2 Max(const ScreenRect& r) { return {r.Right(), r.Bottom()}; }
 
 template <typename T>
 const T* Live(const GameObject& o) {
-    for (const T* c : o.GetComponents<T>())
-        if (c->IsActiveAndEnabled()) return c;
-    return nullptr;
+    return o.FindComponent<T>([](const T& c) { return c.IsActiveAndEnabled(); });
 }
 
 }  // namespace
 
-UiPainter::UiPainter(ImDrawList& list, const UiFonts& fonts, TextureLookup textures)
-    : list_(list), fonts_(fonts), textures_(std::move(textures)) {}
+UiPainter::UiPainter(ImDrawList& list, const UiFonts& fonts, TextureLookup textures, UiPaintCache& cache)
+    : list_(list), fonts_(fonts), textures_(std::move(textures)), cache_(cache) {}
 
 Color UiPainter::TintOf(const Graphic& g) const {
-    auto it = tints_.find(&g);
-    return it == tints_.end() ? Color::White() : it->second;
+    for (auto it = cache_.tints.rbegin(); it != cache_.tints.rend(); ++it)  // the last one set wins
+        if (it->first == &g) return it->second;
+    return Color::White();
 }
 
 void UiPainter::Paint(const std::vector<UiNode>& nodes, const InputField* focused) {
-    tints_.clear();
+    // Labels not painted for a while (gone, or hidden) give their lines back.
+    const uint64_t paint = ++cache_.paints;
+    std::erase_if(cache_.labels, [paint](const auto& l) { return paint - l.second.lastPaint > kForgetAfter; });
+    cache_.tints.clear();
     for (const UiNode& n : nodes)
-        for (const Selectable* s : n.object->GetComponents<Selectable>())
-            if (s->IsActiveAndEnabled())
-                if (const Graphic* g = s->TargetGraphic()) tints_[g] = s->CurrentTint();
+        n.object->ForEachComponent<Selectable>([&](const Selectable& s) {
+            if (s.IsActiveAndEnabled())
+                if (const Graphic* g = s.TargetGraphic()) cache_.tints.emplace_back(g, s.CurrentTint());
+        });
 
     for (const UiNode& n : nodes) {
         const GameObject& o = *n.object;
@@ -61,8 +66,9 @@ void UiPainter::Paint(const std::vector<UiNode>& nodes, const InputField* focuse
             PaintPlainSlider(*slider, n, slider->CurrentTint());
         if (const Text* text = Live<Text>(o)) PaintText(*text, n, TintOf(*text));
         if (const InputField* field = Live<InputField>(o)) PaintInput(*field, n, field == focused);
-        for (const Selectable* s : o.GetComponents<Selectable>())
-            if (s->focusRing && s->IsActiveAndEnabled()) PaintFocusRing(n);
+        o.ForEachComponent<Selectable>([&](const Selectable& s) {
+            if (s.focusRing && s.IsActiveAndEnabled()) PaintFocusRing(n);
+        });
     }
 }
 
@@ -130,13 +136,6 @@ void UiPainter::PaintImage(const UiImage& image, const UiNode& node, const Color
 
 namespace {
 
-struct TextBlock {
-    const ImFont* font;
-    float pixels;
-    float lineHeight;
-    std::vector<TextLine> lines;
-};
-
 MeasureText MeasureWith(const ImFont* font, float pixels) {
     return [font, pixels](std::string_view s) { return font->CalcTextSizeA(pixels, FLT_MAX, 0, s.data(), s.data() + s.size()).x; };
 }
@@ -170,19 +169,39 @@ void DrawBlock(ImDrawList& list, const TextBlock& b, const ScreenRect& r, TextAl
 
 }  // namespace
 
+template <typename LayOutFn>
+const TextBlock& UiPainter::Lines(const void* owner, const UiPaintCache::Source& source, LayOutFn layOut) {
+    UiPaintCache::Label& label = cache_.labels[owner];
+    label.lastPaint = cache_.paints;
+    const UiPaintCache::Source& was = label.source;
+    const bool same = label.block.font && was.text == source.text && was.color == source.color &&
+                      was.richText == source.richText && was.ellipsis == source.ellipsis && was.bold == source.bold &&
+                      was.pixels == source.pixels && was.lineSpacing == source.lineSpacing && was.room == source.room &&
+                      label.block.font == fonts_.Pick(source.bold, source.pixels);
+    if (!same) {
+        label.block = layOut();
+        label.text.assign(source.text);
+        label.source = source;
+        label.source.text = label.text;
+    }
+    return label.block;
+}
+
 void UiPainter::PaintText(const Text& text, const UiNode& node, const Color& tint) {
     if (text.text.empty()) return;
     const float pixels = text.fontSize * node.pixelScale.y;
     if (pixels < 1) return;
-    std::vector<TextRun> runs = text.richText ? ParseColorTags(text.text, text.color)
-                                              : std::vector<TextRun>{{text.text, text.color}};
-    if (text.ellipsis) {
-        const ImFont* font = fonts_.Pick(text.bold, pixels);
-        if (!font) return;
-        runs = {{FitWithEllipsis(text.text, node.rect.width, MeasureWith(font, pixels)), text.color}};
-    }
-    const TextBlock b = LayOut(fonts_, runs, text.bold, pixels, text.lineSpacing,
-                               text.wrap && !text.ellipsis ? node.rect.width : 0);
+    if (text.ellipsis && !fonts_.Pick(text.bold, pixels)) return;
+    const UiPaintCache::Source source{text.text,   text.color,  text.richText, text.ellipsis, text.bold,
+                                      pixels,      text.lineSpacing, text.wrap || text.ellipsis ? node.rect.width : 0};
+    const TextBlock& b = Lines(&text, source, [&] {
+        std::vector<TextRun> runs = text.richText ? ParseColorTags(text.text, text.color)
+                                                  : std::vector<TextRun>{{text.text, text.color}};
+        if (text.ellipsis)
+            runs = {{FitWithEllipsis(text.text, node.rect.width, MeasureWith(fonts_.Pick(text.bold, pixels), pixels)),
+                     text.color}};
+        return LayOut(fonts_, runs, text.bold, pixels, text.lineSpacing, text.wrap && !text.ellipsis ? node.rect.width : 0);
+    });
     DrawBlock(list_, b, node.rect, text.alignment, tint);
 }
 
@@ -192,9 +211,13 @@ void UiPainter::PaintInput(const InputField& field, const UiNode& node, bool foc
     const float pad = 10 * node.pixelScale.x;
     ScreenRect inner{node.rect.x + pad, node.rect.y, std::max(0.0f, node.rect.width - 2 * pad), node.rect.height};
     const bool empty = field.text.empty();
-    const std::vector<TextRun> runs{{empty ? field.placeholder : field.text, empty ? field.placeholderColor : field.textColor}};
+    const std::string& shown = empty ? field.placeholder : field.text;
+    const Color shownColor = empty ? field.placeholderColor : field.textColor;
     const Color tint = field.interactable ? Color::White() : field.disabledColor;
-    const TextBlock b = LayOut(fonts_, runs, false, pixels, 1.0f, 0);
+    const UiPaintCache::Source source{shown, shownColor, false, false, false, pixels, 1.0f, 0};
+    const TextBlock& b = Lines(&field, source, [&] {
+        return LayOut(fonts_, std::vector<TextRun>{{shown, shownColor}}, false, pixels, 1.0f, 0);
+    });
     list_.PushClipRect(Min(node.rect), Max(node.rect), true);
     DrawBlock(list_, b, inner, field.alignment, tint);
     if (focused && b.font) {

@@ -4,13 +4,16 @@
 // Works on any ImDrawList, so it needs no GL of its own.
 #include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/ui/TextLayout.h"
 #include "engine/ui/UiLayout.h"
 
 struct ImDrawList;
+struct ImFont;
 
 namespace vantage {
 
@@ -21,12 +24,42 @@ class Slider;
 class Text;
 class UiFonts;
 
+/// A label's lines as laid out for one font and size.
+struct TextBlock {
+    const ImFont* font = nullptr;
+    float pixels = 0;
+    float lineHeight = 0;
+    std::vector<TextLine> lines;
+};
+
+/// What painting keeps from draw to draw (a painter is made for each one): the tints' list, and
+/// each label's lines, laid out again only when the label or its room changes, so that a steady
+/// frame's widgets are painted without allocating.
+struct UiPaintCache {
+    /// What a label's lines are laid out from.
+    struct Source {
+        std::string_view text;
+        Color color;
+        bool richText = false, ellipsis = false, bold = false;
+        float pixels = 0, lineSpacing = 0, room = 0;
+    };
+    struct Label {
+        std::string text;  // the source's, kept
+        Source source;     // its text viewing `text`
+        TextBlock block;
+        uint64_t lastPaint = 0;
+    };
+    std::vector<std::pair<const Graphic*, Color>> tints;
+    std::unordered_map<const void*, Label> labels;  // by the Text or InputField shown
+    uint64_t paints = 0;
+};
+
 class UiPainter {
 public:
     /// Returns the texture for a picture path, or nullptr to draw the plain colour.
     using TextureLookup = std::function<void*(const std::string& assetPath)>;
 
-    UiPainter(ImDrawList& list, const UiFonts& fonts, TextureLookup textures);
+    UiPainter(ImDrawList& list, const UiFonts& fonts, TextureLookup textures, UiPaintCache& cache);
     void Paint(const std::vector<UiNode>& nodes, const InputField* focused);
 
 private:
@@ -36,11 +69,14 @@ private:
     void PaintFocusRing(const UiNode& node);
     void PaintPlainSlider(const Slider& slider, const UiNode& node, const Color& tint);
     Color TintOf(const Graphic& g) const;
+    /// `owner`'s lines, laid out by `layOut` (returning a TextBlock) only when `source` changed.
+    template <typename LayOutFn>
+    const TextBlock& Lines(const void* owner, const UiPaintCache::Source& source, LayOutFn layOut);
 
     ImDrawList& list_;
     const UiFonts& fonts_;
     TextureLookup textures_;
-    std::unordered_map<const Graphic*, Color> tints_;
+    UiPaintCache& cache_;
 };
 
 }  // namespace vantage

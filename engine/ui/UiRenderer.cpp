@@ -131,11 +131,11 @@ void UiRenderer::Render(const std::vector<UiNode>& nodes, int width, int height,
     if (!BeginFrame(width, height)) return;
     UiPainter painter(*ImGui::GetBackgroundDrawList(), fonts_->Fonts(), [this](const std::string& path) -> void* {
         return reinterpret_cast<void*>(static_cast<intptr_t>(textures_.Get(path)));
-    });
-    std::vector<UiNode> screenNodes;
+    }, paintCache_);
+    screenNodes_.clear();
     for (const UiNode& n : nodes)
-        if (!n.canvas->IsWorldSpace()) screenNodes.push_back(n);
-    painter.Paint(screenNodes, focused);
+        if (!n.canvas->IsWorldSpace()) screenNodes_.push_back(n);
+    painter.Paint(screenNodes_, focused);
     EndFrame();
 }
 
@@ -162,7 +162,7 @@ void UiRenderer::RenderWorld(const std::vector<UiNode>& nodes, int width, int he
     ImDrawList& list = *ImGui::GetBackgroundDrawList();
     UiPainter painter(list, fonts_->Fonts(), [this](const std::string& path) -> void* {
         return reinterpret_cast<void*>(static_cast<intptr_t>(textures_.Get(path)));
-    });
+    }, paintCache_);
     canvasToClip_.resize(world_.size());  // not moved while the draw's callbacks point into it
     const ImVec4 whole(0, 0, float(width), float(height));
     for (size_t i = 0; i < world_.size(); ++i) {

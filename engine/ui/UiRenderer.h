@@ -6,6 +6,7 @@
 
 #include "engine/ui/UiFontAtlas.h"
 #include "engine/ui/UiLayout.h"
+#include "engine/ui/UiPainter.h"
 #include "engine/ui/UiTextures.h"
 
 struct ImGuiContext;
@@ -53,6 +54,8 @@ private:
     bool glFailed_ = false;
     std::vector<WorldGroup> world_;
     std::vector<Mat4> canvasToClip_;  // one per world canvas drawn, read by the draw's callbacks
+    std::vector<UiNode> screenNodes_;
+    UiPaintCache paintCache_;
 };
 
 }  // namespace vantage

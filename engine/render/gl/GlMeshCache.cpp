@@ -40,7 +40,8 @@ void MeshCache::Upload(const Mesh& mesh, GpuMesh& gpu) {
     // Interleaved: position, normal, uv, then bone indices and weights for skinned meshes.
     const size_t n = mesh.Vertices().size();
     const int floats = gpu.skinned ? 16 : 8;
-    std::vector<float> data(n * size_t(floats), 0.0f);
+    std::vector<float>& data = packed_;
+    data.assign(n * size_t(floats), 0.0f);
     const auto& v = mesh.Vertices();
     const auto& nr = mesh.Normals();
     const auto& uv = mesh.Uv();
@@ -56,7 +57,8 @@ void MeshCache::Upload(const Mesh& mesh, GpuMesh& gpu) {
                 d[12 + k] = bw[i].weight[size_t(k)];
             }
     }
-    std::vector<uint32_t> indices;
+    std::vector<uint32_t>& indices = indices_;
+    indices.clear();
     gpu.subMeshes.clear();
     for (int s = 0; s < mesh.SubMeshCount(); ++s) {
         const auto& t = mesh.Triangles(s);

@@ -45,6 +45,9 @@ private:
     void Upload(const Mesh& mesh, GpuMesh& gpu);
     static void Release(GpuMesh& gpu);
     std::unordered_map<uint64_t, GpuMesh> meshes_;
+    // Upload's packing lists, kept: a deformed mesh is uploaded again every frame it moves.
+    std::vector<float> packed_;
+    std::vector<uint32_t> indices_;
 };
 
 }  // namespace vantage::gl

@@ -2,6 +2,7 @@
 // A linked GL shader program and the uniform locations it was asked for.
 #include <GL/glew.h>
 
+#include <map>
 #include <string>
 #include <unordered_map>
 
@@ -23,7 +24,8 @@ public:
 
 private:
     GLuint id_ = 0;
-    std::unordered_map<std::string, GLint> uniforms_;
+    // Looked up by the name as given: no string is made for a name already known.
+    std::map<std::string, GLint, std::less<>> uniforms_;
 };
 
 }  // namespace vantage::gl

@@ -1,8 +1,8 @@
 #pragma once
-// Functions run in order at one point of the frame (overlays, scene layers): lower order first,
-// equal orders in the order added. A function may add or remove functions while they run, so a
-// run walks a snapshot; the snapshot holds shared pointers in a buffer kept from run to run, so a
-// frame copies no function and allocates nothing.
+// Functions run in order at one point of the frame (overlays, scene layers, input listeners):
+// lower order first, equal orders in the order added. A function may add or remove functions
+// while they run, so a run walks a snapshot; the snapshot holds shared pointers in a buffer kept
+// from run to run, so a frame copies no function and allocates nothing.
 #include <algorithm>
 #include <memory>
 #include <utility>
