@@ -102,10 +102,10 @@ def muzzle():
                                           "fadeSeconds": 0.06}}]}
     smoke = {"name": "MuzzleSmoke", "components": [
         {"type": "ParticleEmitter", "fields": {
-            "texture": TEX + "puff.png", "playOnEnable": False, "maxParticles": 6, "burst": 4,
-            "lifetime": 1.1, "speed": 0.5, "spread": 30, "gravity": [0, 0.35, 0], "drag": 2.0,
+            "texture": TEX + "puff.png", "playOnEnable": False, "maxParticles": 6, "burst": 3,
+            "lifetime": 0.9, "speed": 0.5, "spread": 30, "gravity": [0, 0.35, 0], "drag": 2.0,
             "startColor": [0.78, 0.77, 0.75, 0.3], "endColor": [0.78, 0.77, 0.75, 0.0],
-            "startSize": 0.04, "endSize": 0.28}}]}
+            "startSize": 0.04, "endSize": 0.2}}]}
     return {"root": {"name": "Muzzle", "children": [flash, smoke]}}
 
 
