@@ -24,7 +24,8 @@ UiOverlay::UiOverlay(UiSystem& ui, RenderSystem& render, int order)
       render_(render),
       overlayId_(render.AddOverlay([&ui](int w, int h) { ui.Draw(w, h); }, order)),
       sceneLayerId_(render.AddSceneLayer([&ui](const Camera& camera, const Mat4& viewProjection, int w, int h) {
-          ui.DrawWorld(w, h, viewProjection, [&camera](const Canvas& canvas) { return CameraOf(canvas) == &camera; });
+          ui.DrawWorld(w, h, viewProjection, camera.transform().Position(),
+                       [&camera](const Canvas& canvas) { return CameraOf(canvas) == &camera; });
       })) {
     ui_.SetScreenSizeSource([](int& w, int& h) {
         w = Screen::Width();

@@ -37,6 +37,21 @@ void UseCanvasMatrix(const ImDrawList*, const ImDrawCmd* cmd) {
     glDepthMask(GL_FALSE);
 }
 
+/// `viewProjection` with its depth moved so that what lies at `at` is tested as if it stood
+/// kWorldCanvasLift nearer `eye`; where it lands in the picture does not change.
+Mat4 LiftedToward(const Vec3& eye, const Vec3& at, const Mat4& viewProjection) {
+    const Vec3 toEye = eye - at;
+    const float distance = glm::length(toEye);
+    if (distance <= 2 * UiRenderer::kWorldCanvasLift) return viewProjection;
+    const Vec4 here = viewProjection * Vec4(at, 1);
+    const Vec4 nearer = viewProjection * Vec4(at + toEye * (UiRenderer::kWorldCanvasLift / distance), 1);
+    if (here.w <= 0 || nearer.w <= 0) return viewProjection;
+    const float shift = here.z / here.w - nearer.z / nearer.w;  // in normalised depth
+    Mat4 lifted = viewProjection;
+    for (int column = 0; column < 4; ++column) lifted[column][2] -= shift * lifted[column][3];  // z -= shift × w
+    return lifted;
+}
+
 }  // namespace
 
 UiRenderer::UiRenderer() : fonts_(UiFontAtlas::Take()) {
@@ -140,7 +155,7 @@ void UiRenderer::Render(const std::vector<UiNode>& nodes, int width, int height,
 }
 
 void UiRenderer::RenderWorld(const std::vector<UiNode>& nodes, int width, int height, const Mat4& viewProjection,
-                             const CanvasFilter& inView, const InputField* focused) {
+                             const Vec3& eye, const CanvasFilter& inView, const InputField* focused) {
     world_.clear();
     const Canvas* last = nullptr;
     bool taken = false;
@@ -166,7 +181,8 @@ void UiRenderer::RenderWorld(const std::vector<UiNode>& nodes, int width, int he
     canvasToClip_.resize(world_.size());  // not moved while the draw's callbacks point into it
     const ImVec4 whole(0, 0, float(width), float(height));
     for (size_t i = 0; i < world_.size(); ++i) {
-        canvasToClip_[i] = viewProjection * world_[i].canvas->PixelToWorldMatrix();
+        canvasToClip_[i] = LiftedToward(eye, world_[i].canvas->transform().Position(), viewProjection) *
+                           world_[i].canvas->PixelToWorldMatrix();
         list.AddCallback(UseCanvasMatrix, &canvasToClip_[i]);
         const int firstCommand = list.CmdBuffer.Size - 1;
         painter.Paint(world_[i].nodes, focused);

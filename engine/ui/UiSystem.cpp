@@ -192,12 +192,13 @@ void UiSystem::Draw(int width, int height) {
     renderer_->Render(nodes_, width_, height_, FocusedInput());
 }
 
-void UiSystem::DrawWorld(int width, int height, const Mat4& viewProjection, const CanvasFilter& inView) {
+void UiSystem::DrawWorld(int width, int height, const Mat4& viewProjection, const Vec3& eye,
+                         const CanvasFilter& inView) {
     Canvas::EnabledIn(TheWorld(), canvases_);
     if (std::none_of(canvases_.begin(), canvases_.end(), [](const Canvas* c) { return c->IsWorldSpace(); })) return;
     Layout();  // what was destroyed since the last layout is gone from it
     if (!renderer_) renderer_ = std::make_unique<UiRenderer>();
-    renderer_->RenderWorld(nodes_, width, height, viewProjection, inView, FocusedInput());
+    renderer_->RenderWorld(nodes_, width, height, viewProjection, eye, inView, FocusedInput());
 }
 
 void UiSystem::ReleaseGraphics() {

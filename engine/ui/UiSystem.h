@@ -79,8 +79,9 @@ public:
     /// with OpenGL. The first call loads the fonts and sets up the GL objects.
     void Draw(int width, int height);
     /// Draws the world-space canvases that `inView` takes into the 3D picture being drawn
-    /// (`width` × `height` pixels, its depth test on), through the camera's `viewProjection`.
-    void DrawWorld(int width, int height, const Mat4& viewProjection, const CanvasFilter& inView);
+    /// (`width` × `height` pixels, its depth test on), through the camera's `viewProjection`
+    /// from `eye` (its position).
+    void DrawWorld(int width, int height, const Mat4& viewProjection, const Vec3& eye, const CanvasFilter& inView);
     /// Frees the GL objects; call while the GL context is still current. Without it, the
     /// destructor leaves them to the context (no GL call may run once the window is gone).
     void ReleaseGraphics();

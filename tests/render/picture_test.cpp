@@ -490,13 +490,13 @@ TEST_F(PictureTest, AWorldCanvasIsHiddenBehindWhatStandsInFrontAndScreenCanvases
     runtime.AddSystem(&ui);
     {
         UiOverlay overlay(ui, *render);
-        auto panel = [&](const std::string& name, const Vec3& at, Color color) {
+        auto panel = [&](const std::string& name, const Vec3& at, Color color, float size = 1) {
             GameObject* o = runtime.GetWorld().CreateObject(name);
             o->transform().SetPosition(at);
             auto* c = o->AddComponent<Canvas>();
             c->renderMode = CanvasRenderMode::WorldSpace;
             c->referenceResolution = {100, 100};
-            c->worldUnitsPerPixel = 0.01f;
+            c->worldUnitsPerPixel = 0.01f * size;
             GameObject* fill = runtime.GetWorld().CreateObject("Fill", &o->transform());
             fill->AddComponent<UiRect>()->Stretch();
             fill->AddComponent<UiImage>()->color = color;
@@ -505,6 +505,9 @@ TEST_F(PictureTest, AWorldCanvasIsHiddenBehindWhatStandsInFrontAndScreenCanvases
         // A green square behind the red box and a magenta one in front of the blue tower.
         panel("Behind", {0, 1, 2.5f}, {0, 1, 0, 1});
         panel("InFront", {-5, 2, 2}, {1, 0, 1, 1});
+        // A small cyan one just inside the box's face, as a score stands on the body it hit:
+        // it is not cut by what it stands on.
+        panel("OnTheFace", {0.5f, 1.5f, -0.8f}, {0, 1, 1, 1}, 0.5f);
         // A screen canvas's corner over the magenta square.
         int mx, my;
         ScreenOf({-5, 2, 2}, mx, my);
@@ -518,14 +521,19 @@ TEST_F(PictureTest, AWorldCanvasIsHiddenBehindWhatStandsInFrontAndScreenCanvases
         rect->sizeDelta = {float(mx), float(my)};  // ends on the square's middle
         corner->AddComponent<UiImage>()->color = {1, 1, 0, 1};
 
-        int rx, ry;
+        int rx, ry, cx, cy;
         ScreenOf({0, 1, -1}, rx, ry);
+        ScreenOf({0.5f, 1.5f, -0.8f}, cx, cy);
         for (int level : {0, 2}) {
             SCOPED_TRACE("quality " + std::to_string(level));
             QualitySettings::SetQualityLevel(level);
             const Image im = Shoot("world_canvas_quality" + std::to_string(level));
             const Rgb box = Average(im, rx - 3, ry - 3, rx + 4, ry + 4);
             EXPECT_GT(box.r, box.g + 0.3f) << "the red box hides the green square behind it";
+            const Rgb cyan = Average(im, cx - 2, cy - 2, cx + 3, cy + 3);
+            EXPECT_GT(cyan.g, 0.8f) << "a canvas standing on a surface shows whole";
+            EXPECT_GT(cyan.b, 0.8f);
+            EXPECT_LT(cyan.r, 0.2f);
             const Rgb magenta = Average(im, mx + 4, my + 4, mx + 10, my + 10);
             EXPECT_GT(magenta.r, 0.8f) << "the square in front of the tower shows";
             EXPECT_GT(magenta.b, 0.8f);
