@@ -59,7 +59,7 @@ def bullet_trail():
     spreads and fades. Both are thrown backwards at a rate per second of game time, so the trail
     keeps its length in metres when the cinematic slows time."""
     def trail(name, texture, rate, life, size, end_size, colour, fade, additive=False, speed=0.3, spread=10,
-              stretch=0.0):
+              stretch=0.0, backwards=True):
         fields = {"texture": "textures/effects/" + texture, "maxParticles": int(rate * life * 1.4) + 2, "burst": 0,
                   "rate": rate, "duration": 3600, "lifetime": life, "lifetimeJitter": 0.1, "speed": speed,
                   "spread": spread, "gravity": [0, 0, 0], "drag": 2.0, "startColor": colour, "endColor": fade,
@@ -68,11 +68,15 @@ def bullet_trail():
             fields["additive"] = True
         if stretch:
             fields["stretch"] = stretch
-        return {"name": name, "components": [{"type": "ParticleEmitter", "fields": fields}]}
-    return {"name": "Trail", "rotation": [0, 180, 0], "children": [
-        # Dashes drawn along their (slow, backward) flight, long enough to join into one line.
+        out = {"name": name, "components": [{"type": "ParticleEmitter", "fields": fields}]}
+        if backwards:
+            out["rotation"] = [0, 180, 0]
+        return out
+    return {"name": "Trail", "children": [
+        # Dashes drawn along their slow flight the bullet's way, so each reaches back from where
+        # it was left, long enough to join into one line that never runs ahead of the bullet.
         trail("Streak", "spark.png", 400, 0.08, 0.03, 0.012, [1.0, 0.85, 0.55, 0.9], [1.0, 0.5, 0.2, 0.0],
-              additive=True, speed=1.0, spread=0, stretch=0.2),
+              additive=True, speed=1.0, spread=0, stretch=0.2, backwards=False),
         trail("Wake", "puff.png", 400, 0.4, 0.1, 0.25, [0.92, 0.92, 0.9, 0.22], [0.92, 0.92, 0.9, 0.0])]}
 
 
