@@ -21,6 +21,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
 #include "engine/store/Store.h"
+#include "tests/common/HeapProbe.h"
 
 namespace vantage::app {
 namespace {
@@ -116,6 +117,33 @@ void BM_FirstLevelFrame(benchmark::State& state) {
     ReportFps(state);
 }
 BENCHMARK(BM_FirstLevelFrame)->ArgNames({"quality"})->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->MinTime(3.0);
+
+/// Heap allocations of the game's thread per steady frame in the window, Arg 0 the level, at
+/// quality 0: "allocs" all of them, "allocs_program" those the game's own code asks for (the
+/// rest are the GL driver's and the window system's, inside their calls).
+void BM_SteadyFrameAllocations(benchmark::State& state) {
+    Game& g = TheGame();
+    g.GetStore().SetInt("active_Level", int(state.range(0)));
+    g.Scenes().LoadSceneNow("Sniper_Mode");
+    QualitySettings::SetQualityLevel(0);
+    for (int i = 0; i < 600; ++i) g.Step();  // everyone walks; meshes, labels and pools are ready
+    constexpr int kFrames = 120;
+    int64_t all = 0, program = 0;
+    for (auto _ : state) {
+        testing::HeapProbe::Watch();
+        int64_t before = testing::HeapProbe::Count();
+        for (int i = 0; i < kFrames; ++i) g.Step();
+        all = testing::HeapProbe::Count() - before;
+        testing::HeapProbe::CountOnlyProgram(true);
+        before = testing::HeapProbe::Count();
+        for (int i = 0; i < kFrames; ++i) g.Step();
+        program = testing::HeapProbe::Count() - before;
+        testing::HeapProbe::CountOnlyProgram(false);
+    }
+    state.counters["allocs"] = double(all) / kFrames;
+    state.counters["allocs_program"] = double(program) / kFrames;
+}
+BENCHMARK(BM_SteadyFrameAllocations)->ArgName("level")->Arg(1)->Arg(20)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vantage::app

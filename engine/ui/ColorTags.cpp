@@ -70,6 +70,12 @@ std::optional<Color> ParseTagColour(std::string_view value) {
 
 std::vector<TextRun> ParseColorTags(std::string_view text, const Color& baseColour) {
     std::vector<TextRun> runs;
+    ParseColorTags(text, baseColour, runs);
+    return runs;
+}
+
+void ParseColorTags(std::string_view text, const Color& baseColour, std::vector<TextRun>& runs) {
+    runs.clear();
     // Each open span remembers whether it was a real tag, so that the close of a literal tag is
     // shown literally too.
     struct Span {
@@ -123,7 +129,6 @@ std::vector<TextRun> ParseColorTags(std::string_view text, const Color& baseColo
         ++i;
     }
     Append(runs, text.substr(plainStart), current());
-    return runs;
 }
 
 std::string StripColorTags(std::string_view text) {

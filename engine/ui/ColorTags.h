@@ -28,6 +28,8 @@ struct TextRun {
 /// Splits `text` into runs of one colour each; text outside any span has `baseColour`.
 /// Neighbouring runs of the same colour are merged and empty runs dropped.
 std::vector<TextRun> ParseColorTags(std::string_view text, const Color& baseColour);
+/// The same into `runs` (emptied first; a list kept by a caller that parses again and again).
+void ParseColorTags(std::string_view text, const Color& baseColour, std::vector<TextRun>& runs);
 
 /// The colour a tag value names: a colour name or "#RRGGBB" / "#RRGGBBAA"; none when unknown.
 std::optional<Color> ParseTagColour(std::string_view value);

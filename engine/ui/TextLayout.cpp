@@ -7,12 +7,13 @@ namespace {
 
 class LineBuilder {
 public:
-    LineBuilder(float maxWidth, const MeasureText& measure) : maxWidth_(maxWidth), measure_(measure) {}
+    LineBuilder(float maxWidth, const MeasureText& measure, std::vector<TextLine>& lines)
+        : maxWidth_(maxWidth), measure_(measure), lines_(lines) {}
 
     void NewLine(bool wrapped) {
-        if (lines_.empty()) lines_.emplace_back();
+        if (used_ == 0) Open();
         Finish();
-        lines_.emplace_back();
+        Open();
         x_ = 0;
         atWrappedStart_ = wrapped;
     }
@@ -37,18 +38,27 @@ public:
         }
         Add(w, c, width, false);
     }
-    std::vector<TextLine> Take() {
+    /// Drops the lines not written this time.
+    void End() {
         Finish();
-        return std::move(lines_);
+        lines_.resize(used_);
     }
 
 private:
     bool Wraps() const { return maxWidth_ > 0; }
-    bool HasWord() const { return !lines_.empty() && wordEnd_ > 0; }
+    bool HasWord() const { return used_ > 0 && wordEnd_ > 0; }
+    /// The next line: one left from an earlier layout emptied, else a new one.
+    void Open() {
+        if (used_ == lines_.size()) lines_.emplace_back();
+        TextLine& line = lines_[used_++];
+        line.segments.clear();
+        line.width = 0;
+    }
+    TextLine& Current() { return lines_[used_ - 1]; }
     void Add(std::string_view s, const Color& c, float width, bool space) {
-        if (lines_.empty()) lines_.emplace_back();
+        if (used_ == 0) Open();
         atWrappedStart_ = false;
-        auto& segs = lines_.back().segments;
+        auto& segs = Current().segments;
         if (!segs.empty() && segs.back().color == c) {
             segs.back().text.append(s);
             segs.back().width += width;
@@ -59,15 +69,15 @@ private:
         if (!space) wordEnd_ = x_;
     }
     void Finish() {
-        if (lines_.empty()) return;
-        TextLine& line = lines_.back();
-        line.width = wordEnd_;
+        if (used_ == 0) return;
+        Current().width = wordEnd_;
         wordEnd_ = 0;
     }
 
     float maxWidth_;
     const MeasureText& measure_;
-    std::vector<TextLine> lines_;
+    std::vector<TextLine>& lines_;
+    size_t used_ = 0;
     float x_ = 0;
     float wordEnd_ = 0;  // end of the last word on the current line
     bool atWrappedStart_ = false;
@@ -76,7 +86,14 @@ private:
 }  // namespace
 
 std::vector<TextLine> LayOutText(const std::vector<TextRun>& runs, float maxWidth, const MeasureText& measure) {
-    LineBuilder b(maxWidth, measure);
+    std::vector<TextLine> lines;
+    LayOutText(runs, maxWidth, measure, lines);
+    return lines;
+}
+
+void LayOutText(const std::vector<TextRun>& runs, float maxWidth, const MeasureText& measure,
+                std::vector<TextLine>& lines) {
+    LineBuilder b(maxWidth, measure, lines);
     bool any = false;
     for (const TextRun& run : runs) {
         std::string_view s = run.text;
@@ -96,8 +113,11 @@ std::vector<TextLine> LayOutText(const std::vector<TextRun>& runs, float maxWidt
             i = j;
         }
     }
-    if (!any) return {};
-    return b.Take();
+    if (!any) {
+        lines.clear();
+        return;
+    }
+    b.End();
 }
 
 std::string FitWithEllipsis(std::string_view text, float maxWidth, const MeasureText& measure) {

@@ -32,5 +32,9 @@ std::string FitWithEllipsis(std::string_view text, float maxWidth, const Measure
 
 /// `maxWidth` <= 0 means no wrapping. Empty text gives no lines.
 std::vector<TextLine> LayOutText(const std::vector<TextRun>& runs, float maxWidth, const MeasureText& measure);
+/// The same into `lines`, whose lines and segments are reused (a label laid out again after a
+/// change of its text keeps its lists' room).
+void LayOutText(const std::vector<TextRun>& runs, float maxWidth, const MeasureText& measure,
+                std::vector<TextLine>& lines);
 
 }  // namespace vantage

@@ -140,12 +140,17 @@ MeasureText MeasureWith(const ImFont* font, float pixels) {
     return [font, pixels](std::string_view s) { return font->CalcTextSizeA(pixels, FLT_MAX, 0, s.data(), s.data() + s.size()).x; };
 }
 
-TextBlock LayOut(const UiFonts& fonts, const std::vector<TextRun>& runs, bool bold, float pixels,
-                 float lineSpacing, float wrapWidth) {
-    TextBlock b{fonts.Pick(bold, pixels), pixels, pixels * (lineSpacing > 0 ? lineSpacing : 1.0f), {}};
-    if (!b.font) return b;
-    b.lines = LayOutText(runs, wrapWidth, MeasureWith(b.font, pixels));
-    return b;
+/// Into `b`, whose lists are reused.
+void LayOut(const UiFonts& fonts, const std::vector<TextRun>& runs, bool bold, float pixels, float lineSpacing,
+            float wrapWidth, TextBlock& b) {
+    b.font = fonts.Pick(bold, pixels);
+    b.pixels = pixels;
+    b.lineHeight = pixels * (lineSpacing > 0 ? lineSpacing : 1.0f);
+    if (!b.font) {
+        b.lines.clear();
+        return;
+    }
+    LayOutText(runs, wrapWidth, MeasureWith(b.font, pixels), b.lines);
 }
 
 void DrawBlock(ImDrawList& list, const TextBlock& b, const ScreenRect& r, TextAlignment align, const Color& tint) {
@@ -169,8 +174,9 @@ void DrawBlock(ImDrawList& list, const TextBlock& b, const ScreenRect& r, TextAl
 
 }  // namespace
 
-template <typename LayOutFn>
-const TextBlock& UiPainter::Lines(const void* owner, const UiPaintCache::Source& source, LayOutFn layOut) {
+template <typename FillRuns>
+const TextBlock& UiPainter::Lines(const void* owner, const UiPaintCache::Source& source, float wrapWidth,
+                                  FillRuns fillRuns) {
     UiPaintCache::Label& label = cache_.labels[owner];
     label.lastPaint = cache_.paints;
     const UiPaintCache::Source& was = label.source;
@@ -179,7 +185,8 @@ const TextBlock& UiPainter::Lines(const void* owner, const UiPaintCache::Source&
                       was.pixels == source.pixels && was.lineSpacing == source.lineSpacing && was.room == source.room &&
                       label.block.font == fonts_.Pick(source.bold, source.pixels);
     if (!same) {
-        label.block = layOut();
+        fillRuns(label.runs);
+        LayOut(fonts_, label.runs, source.bold, source.pixels, source.lineSpacing, wrapWidth, label.block);
         label.text.assign(source.text);
         label.source = source;
         label.source.text = label.text;
@@ -194,13 +201,18 @@ void UiPainter::PaintText(const Text& text, const UiNode& node, const Color& tin
     if (text.ellipsis && !fonts_.Pick(text.bold, pixels)) return;
     const UiPaintCache::Source source{text.text,   text.color,  text.richText, text.ellipsis, text.bold,
                                       pixels,      text.lineSpacing, text.wrap || text.ellipsis ? node.rect.width : 0};
-    const TextBlock& b = Lines(&text, source, [&] {
-        std::vector<TextRun> runs = text.richText ? ParseColorTags(text.text, text.color)
-                                                  : std::vector<TextRun>{{text.text, text.color}};
-        if (text.ellipsis)
-            runs = {{FitWithEllipsis(text.text, node.rect.width, MeasureWith(fonts_.Pick(text.bold, pixels), pixels)),
-                     text.color}};
-        return LayOut(fonts_, runs, text.bold, pixels, text.lineSpacing, text.wrap && !text.ellipsis ? node.rect.width : 0);
+    const float wrapWidth = text.wrap && !text.ellipsis ? node.rect.width : 0;
+    const TextBlock& b = Lines(&text, source, wrapWidth, [&](std::vector<TextRun>& runs) {
+        if (text.ellipsis) {
+            runs.clear();
+            runs.push_back({FitWithEllipsis(text.text, node.rect.width, MeasureWith(fonts_.Pick(text.bold, pixels), pixels)),
+                            text.color});
+        } else if (text.richText) {
+            ParseColorTags(text.text, text.color, runs);
+        } else {
+            runs.clear();
+            runs.push_back({text.text, text.color});
+        }
     });
     DrawBlock(list_, b, node.rect, text.alignment, tint);
 }
@@ -215,8 +227,9 @@ void UiPainter::PaintInput(const InputField& field, const UiNode& node, bool foc
     const Color shownColor = empty ? field.placeholderColor : field.textColor;
     const Color tint = field.interactable ? Color::White() : field.disabledColor;
     const UiPaintCache::Source source{shown, shownColor, false, false, false, pixels, 1.0f, 0};
-    const TextBlock& b = Lines(&field, source, [&] {
-        return LayOut(fonts_, std::vector<TextRun>{{shown, shownColor}}, false, pixels, 1.0f, 0);
+    const TextBlock& b = Lines(&field, source, 0, [&](std::vector<TextRun>& runs) {
+        runs.clear();
+        runs.push_back({shown, shownColor});
     });
     list_.PushClipRect(Min(node.rect), Max(node.rect), true);
     DrawBlock(list_, b, inner, field.alignment, tint);

@@ -46,6 +46,7 @@ struct UiPaintCache {
     struct Label {
         std::string text;  // the source's, kept
         Source source;     // its text viewing `text`
+        std::vector<TextRun> runs;
         TextBlock block;
         uint64_t lastPaint = 0;
     };
@@ -69,9 +70,10 @@ private:
     void PaintFocusRing(const UiNode& node);
     void PaintPlainSlider(const Slider& slider, const UiNode& node, const Color& tint);
     Color TintOf(const Graphic& g) const;
-    /// `owner`'s lines, laid out by `layOut` (returning a TextBlock) only when `source` changed.
-    template <typename LayOutFn>
-    const TextBlock& Lines(const void* owner, const UiPaintCache::Source& source, LayOutFn layOut);
+    /// `owner`'s lines, laid out again (from the runs `fillRuns` writes) only when `source`
+    /// changed, into the lists the last layout used.
+    template <typename FillRuns>
+    const TextBlock& Lines(const void* owner, const UiPaintCache::Source& source, float wrapWidth, FillRuns fillRuns);
 
     ImDrawList& list_;
     const UiFonts& fonts_;

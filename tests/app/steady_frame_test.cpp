@@ -1,7 +1,11 @@
-// A steady frame allocates nothing: the game headless with its real content, each scene started
-// and run until everything has begun moving (caches filled on first use), then a stretch of
-// frames in which every heap allocation of the game's thread is counted. A frame that allocates
-// fails the case, naming the call stacks that did.
+// A steady frame allocates nothing: the game with its real content, each scene started and run
+// until everything has begun moving (caches filled on first use), then a stretch of frames in
+// which every heap allocation of the game's thread is counted. A frame that allocates fails the
+// case, naming the call stacks that did.
+//
+// Built twice: headless (every allocation counts), and with STEADY_IN_WINDOW in a small real
+// window, drawing through GL, where only what the game's own code allocates counts (the GL
+// driver and the window system allocate inside their calls, which the game cannot change).
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -15,6 +19,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/kit/FirstPersonPlayer.h"
 #include "engine/kit/KitScripting.h"
+#include "engine/render/Renderer.h"
 #include "engine/store/Store.h"
 #include "tests/common/CaseName.h"
 #include "tests/common/HeapProbe.h"
@@ -24,8 +29,15 @@ namespace {
 
 using vantage::testing::HeapProbe;
 
+#ifdef STEADY_IN_WINDOW
+constexpr bool kWindow = true;
+constexpr int kWarmFrames = 600;    // 10 s: the headless build covers the long run; drawing is slow
+constexpr int kSteadyFrames = 240;
+#else
+constexpr bool kWindow = false;
 constexpr int kWarmFrames = 1800;   // 30 s: everyone walks, the cars have lapped, pools have grown
 constexpr int kSteadyFrames = 1200;  // 20 s of play, counted
+#endif
 
 struct SteadyCase {
     const char* name;
@@ -37,14 +49,17 @@ struct SteadyCase {
 void PrintTo(const SteadyCase& c, std::ostream* os) { *os << c.name; }
 
 std::filesystem::path DataDir() {
-    return std::filesystem::temp_directory_path() / ("vantage-steady-frame-" + std::to_string(::getpid()));
+    return std::filesystem::temp_directory_path() /
+           ((kWindow ? "vantage-steady-window-" : "vantage-steady-frame-") + std::to_string(::getpid()));
 }
 
 class SteadyFrame : public ::testing::TestWithParam<SteadyCase> {
 protected:
     static void SetUpTestSuite() {
         Options o;
-        o.headless = true;
+        o.headless = !kWindow;
+        o.width = 320;  // small: the driver's work per frame is not what is measured
+        o.height = 180;
         o.scene = "MainMenu";
         o.frames = 1;
         o.seed = 1;
@@ -69,6 +84,9 @@ protected:
             g.Scenes().LoadSceneNow(c.scene);
         }
         for (int i = 0; i < kWarmFrames; ++i) g.Step();
+        // A renderer makes its materials when it is first drawn, which in the short windowed run
+        // may fall in the measured frames for a car that has not yet come into view: made now.
+        for (Renderer* r : Renderer::All()) r->SharedMaterials();
         if (c.underFire) {
             // A player the return fire cannot kill: the frames measured stay play, not a failed
             // mission's screens.
@@ -87,6 +105,7 @@ TEST_P(SteadyFrame, AllocatesNothing) {
     Start(c);
     const World& world = game->GetRuntime().GetWorld();
     HeapProbe::Watch();
+    HeapProbe::CountOnlyProgram(kWindow);
     HeapProbe::StartRecording();
     int allocating = 0, turnover = 0;
     int64_t most = 0, total = 0;
@@ -113,19 +132,23 @@ TEST_P(SteadyFrame, AllocatesNothing) {
         total += made;
     }
     HeapProbe::StopRecording();
+    HeapProbe::CountOnlyProgram(false);
     EXPECT_LE(turnover, kSteadyFrames / 4) << "too few steady frames to judge";
     EXPECT_EQ(allocating, 0) << allocating << " of " << kSteadyFrames - turnover << " steady frames allocated ("
                              << total << " allocations, at most " << most << " in one frame); where:\n"
                              << HeapProbe::Report(std::getenv("SITES") ? std::atoi(std::getenv("SITES")) : 12);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, SteadyFrame,
-                         ::testing::Values(SteadyCase{"sniper_level_1", "Sniper_Mode", 1, false, 0},
-                                           SteadyCase{"sniper_level_20", "Sniper_Mode", 20, false, 0},
-                                           SteadyCase{"sniper_level_20_under_fire", "Sniper_Mode", 20, true, 0},
-                                           SteadyCase{"zombie_wave_20_alive", "ZombieMode", 0, false, 20},
-                                           SteadyCase{"main_menu", "MainMenu", 0, false, 0}),
-                         vantage::test::CaseName());
+const SteadyCase kCases[] = {
+    {"sniper_level_1", "Sniper_Mode", 1, false, 0},
+    {"sniper_level_20", "Sniper_Mode", 20, false, 0},
+#ifndef STEADY_IN_WINDOW  // what firing adds is game logic, which the headless build covers
+    {"sniper_level_20_under_fire", "Sniper_Mode", 20, true, 0},
+#endif
+    {"zombie_wave_20_alive", "ZombieMode", 0, false, 20},
+    {"main_menu", "MainMenu", 0, false, 0},
+};
+INSTANTIATE_TEST_SUITE_P(Scenes, SteadyFrame, ::testing::ValuesIn(kCases), vantage::test::CaseName());
 
 }  // namespace
 }  // namespace vantage::app

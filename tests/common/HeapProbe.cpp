@@ -1,6 +1,7 @@
 #include "tests/common/HeapProbe.h"
 
 #include <dlfcn.h>
+#include <link.h>
 #include <execinfo.h>
 #include <pthread.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -40,16 +42,67 @@ std::atomic<bool> recording{false};
 pthread_t watched;
 thread_local bool insideRecord = false;
 
+// Code address ranges, found before counting starts: the program's own, and the C and C++
+// runtime's (malloc, operator new), which sit between a caller and the allocation.
+struct Range {
+    uintptr_t begin = 0, end = 0;
+    bool Holds(const void* p) const { return uintptr_t(p) >= begin && uintptr_t(p) < end; }
+};
+constexpr int kMaxRuntimes = 8;
+Range program;
+Range runtimes[kMaxRuntimes];
+int runtimeCount = 0;
+std::atomic<bool> programOnly{false};
+
+bool InRuntime(const void* p) {
+    for (int i = 0; i < runtimeCount; ++i)
+        if (runtimes[i].Holds(p)) return true;
+    return false;
+}
+
+/// Whether the allocation whose stack is `frames` was asked for by the program's own code.
+bool ByProgram(void* const* frames, int depth) {
+    int i = 2;  // Note and malloc
+    while (i < depth && InRuntime(frames[i])) ++i;
+    return i < depth && program.Holds(frames[i]);
+}
+
 __attribute__((noinline)) void Note() {
     if (!watching.load(std::memory_order_relaxed) || !pthread_equal(pthread_self(), watched)) return;
+    if (insideRecord) return;  // the unwinder's own
+    void* frames[kDepth];
+    int depth = 0;
+    const bool record = recording.load(std::memory_order_relaxed);
+    if (programOnly.load(std::memory_order_relaxed) || record) {
+        insideRecord = true;
+        depth = backtrace(frames, kDepth);
+        insideRecord = false;
+        if (programOnly.load(std::memory_order_relaxed) && !ByProgram(frames, depth)) return;
+    }
     counted.fetch_add(1, std::memory_order_relaxed);
-    if (!recording.load(std::memory_order_relaxed) || insideRecord) return;
+    if (!record) return;
     const int i = recorded.load(std::memory_order_relaxed);
     if (i >= kMaxRecords) return;
-    insideRecord = true;
-    records[i].depth = backtrace(records[i].frames, kDepth);
+    records[i].depth = depth;
+    std::memcpy(records[i].frames, frames, sizeof(void*) * size_t(depth));
     recorded.store(i + 1, std::memory_order_relaxed);
-    insideRecord = false;
+}
+
+int NoteRange(dl_phdr_info* info, size_t, void*) {
+    Range r{UINTPTR_MAX, 0};
+    for (int k = 0; k < info->dlpi_phnum; ++k) {
+        const ElfW(Phdr)& h = info->dlpi_phdr[k];
+        if (h.p_type != PT_LOAD || !(h.p_flags & PF_X)) continue;
+        r.begin = std::min<uintptr_t>(r.begin, info->dlpi_addr + h.p_vaddr);
+        r.end = std::max<uintptr_t>(r.end, info->dlpi_addr + h.p_vaddr + h.p_memsz);
+    }
+    const char* name = info->dlpi_name ? info->dlpi_name : "";
+    if (!program.end && name[0] == '\0')  // the first one listed is the program
+        program = r;
+    else if ((std::strstr(name, "libstdc++") || std::strstr(name, "/libc.so") || std::strstr(name, "libgcc_s")) &&
+             runtimeCount < kMaxRuntimes)
+        runtimes[runtimeCount++] = r;
+    return 0;
 }
 
 }  // namespace
@@ -172,6 +225,16 @@ std::map<void*, std::vector<std::string>> Describe(const std::vector<void*>& add
 void HeapProbe::Watch() {
     watched = pthread_self();
     watching.store(true);
+}
+
+void HeapProbe::CountOnlyProgram(bool only) {
+    if (only && !program.end) {
+        runtimeCount = 0;
+        dl_iterate_phdr(NoteRange, nullptr);
+        void* warm[4];
+        backtrace(warm, 4);  // the unwinder loads itself on first use
+    }
+    programOnly.store(only);
 }
 
 int64_t HeapProbe::Count() { return counted.load(std::memory_order_relaxed); }

@@ -14,6 +14,10 @@ public:
     static void Watch();
     /// Allocations of the watched thread since Watch.
     static int64_t Count();
+    /// From now on count (and keep) only the allocations the program's own code asks for: those
+    /// whose first caller past the C and C++ runtime lies in the program, not in a shared
+    /// library (the GL driver's, the window system's). Unwinds every allocation: slower.
+    static void CountOnlyProgram(bool only);
     /// Keeps the call stack of every allocation from now on (the first few thousand).
     static void StartRecording();
     static void StopRecording();
