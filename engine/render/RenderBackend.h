@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/ScreenInsets.h"
 #include "engine/render/Camera.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
@@ -137,6 +138,10 @@ public:
     virtual bool BeginSceneLayers(int& width, int& height) = 0;
     /// Ends the 3D part: the full-size picture is bound for overlays (widgets, ads).
     virtual void EndScene() = 0;
+    /// For the frame begun: how far in from the window's edges the overlays hide the 3D picture
+    /// (a scope's black bars hide almost half of it), so it may be left undrawn there. Call
+    /// after BeginFrame.
+    virtual void SkipCovered(const ScreenInsets&) {}
     /// Shows the frame (swaps buffers).
     virtual void Present() = 0;
     /// Keep a copy of each finished frame for ReadFrame (costs a read-back per frame).

@@ -42,6 +42,7 @@ void RenderSystem::OnDraw() {
     World& world = Runtime::Get().GetWorld();
     const QualityLevel& quality = QualitySettings::Current();
     backend_->BeginFrame(quality, !DistortionRegistry::Registered().empty());
+    if (coverSource_) backend_->SkipCovered(coverSource_(Screen::Width(), Screen::Height()));
     Camera::AllEnabled(cameras_);
     for (Camera* camera : cameras_) {
         if (&camera->gameObject().GetWorld() != &world) continue;

@@ -28,6 +28,9 @@ public:
     /// written) and blending on: `viewProjection` is the camera's, width and height the
     /// picture's pixels (smaller than the window at a render scale below 1).
     using SceneLayer = std::function<void(const Camera& camera, const Mat4& viewProjection, int width, int height)>;
+    /// Asked at the start of each frame drawn: what the overlays about to be drawn cover with
+    /// opaque widgets, in window pixels (`width` × `height`).
+    using CoverSource = std::function<ScreenInsets(int width, int height)>;
 
     explicit RenderSystem(std::unique_ptr<RenderBackend> backend);
     ~RenderSystem() override;
@@ -47,6 +50,8 @@ public:
     /// Lower `order` draws first; returns an id for RemoveSceneLayer. Only on a backend that draws.
     int AddSceneLayer(SceneLayer layer, int order = 0);
     void RemoveSceneLayer(int id);
+    /// One source at a time (the widgets'); empty: nothing is covered.
+    void SetCoverSource(CoverSource source) { coverSource_ = std::move(source); }
 
     /// Keeps a copy of every frame drawn from now on, so that SaveScreenshot can write it
     /// (a read-back per frame: turn it on only when screenshots are wanted).
@@ -74,6 +79,7 @@ private:
     Visibility visibility_;
     OrderedCalls<Overlay> overlays_;
     OrderedCalls<SceneLayer> sceneLayers_;
+    CoverSource coverSource_;
     std::vector<Camera*> cameras_;
     int nextOverlayId_ = 1;
     int64_t framesDrawn_ = 0;

@@ -27,6 +27,8 @@ UiOverlay::UiOverlay(UiSystem& ui, RenderSystem& render, int order)
           ui.DrawWorld(w, h, viewProjection, camera.transform().Position(),
                        [&camera](const Canvas& canvas) { return CameraOf(canvas) == &camera; });
       })) {
+    // What the widgets hide need not be drawn in 3D first.
+    render.SetCoverSource([&ui](int w, int h) { return ui.Covered(w, h); });
     ui_.SetScreenSizeSource([](int& w, int& h) {
         w = Screen::Width();
         h = Screen::Height();
@@ -36,6 +38,7 @@ UiOverlay::UiOverlay(UiSystem& ui, RenderSystem& render, int order)
 UiOverlay::~UiOverlay() {
     render_.RemoveOverlay(overlayId_);
     render_.RemoveSceneLayer(sceneLayerId_);
+    render_.SetCoverSource({});
     ui_.SetScreenSizeSource({});
     // The GL objects belong to the window's context, which still exists while the render
     // system does.

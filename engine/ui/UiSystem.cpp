@@ -1,6 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -8,8 +9,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/UiRenderer.h"
 
 namespace vantage {
@@ -61,6 +64,35 @@ void UiSystem::Layout() {
         SetScreenSize(w, h);
     }
     UiLayout::Build(TheWorld(), float(width_), float(height_), nodes_);
+}
+
+namespace {
+
+bool HidesWhatIsBelow(const GameObject& o) {
+    if (o.GetComponent<Selectable>()) return false;  // its tint may let the picture through
+    // The image that is painted: the first one alive.
+    const UiImage* image = o.FindComponent<UiImage>([](const UiImage& i) { return i.IsActiveAndEnabled(); });
+    return image && image->sprite.Empty() && image->color.a >= 1.0f && image->fillAmount >= 1.0f &&
+           image->cornerRadius <= 0;
+}
+
+}  // namespace
+
+ScreenInsets UiSystem::Covered(int width, int height) const {
+    ScreenInsets c;
+    const float w = float(width), h = float(height), slack = 0.5f;
+    for (const UiNode& n : nodes_) {
+        if (n.canvas->IsWorldSpace() || n.rect.width <= 0 || n.rect.height <= 0 || !HidesWhatIsBelow(*n.object))
+            continue;
+        const ScreenRect& r = n.rect;
+        const bool fullHeight = r.y <= slack && r.Bottom() >= h - slack;
+        const bool fullWidth = r.x <= slack && r.Right() >= w - slack;
+        if (fullHeight && r.x <= slack) c.left = std::max(c.left, int(std::floor(r.Right())));
+        if (fullHeight && r.Right() >= w - slack) c.right = std::max(c.right, int(std::floor(w - r.x)));
+        if (fullWidth && r.y <= slack) c.top = std::max(c.top, int(std::floor(r.Bottom())));
+        if (fullWidth && r.Bottom() >= h - slack) c.bottom = std::max(c.bottom, int(std::floor(h - r.y)));
+    }
+    return c;
 }
 
 const UiNode* UiSystem::HitNode(float x, float y) const {

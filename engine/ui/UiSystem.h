@@ -18,6 +18,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/System.h"
+#include "engine/core/ScreenInsets.h"
 #include "engine/ui/UiLayout.h"
 
 namespace vantage {
@@ -54,6 +55,10 @@ public:
     void Layout();
     /// The last layout, in drawing order.
     const std::vector<UiNode>& Nodes() const { return nodes_; }
+    /// How far in from each edge of a `width` × `height` screen the last layout's opaque widgets
+    /// hide everything below them: plain images of full opacity (no picture, no partial fill, no
+    /// rounded corners, not tinted by a button) that span a whole edge, such as a scope's bars.
+    ScreenInsets Covered(int width, int height) const;
 
     // ---- pointer (mouse or touch; `pointer` tells touches apart) ----
     void PointerDown(float x, float y, int pointer = 0);

@@ -291,6 +291,32 @@ TEST_F(PictureTest, HighQualitySmoothsEdgesAndLeavesFlatAreasAsDrawn) {
     EXPECT_EQ(flatChanged, 0) << "flat areas keep the colours they were drawn in";
 }
 
+TEST_F(PictureTest, WhatOverlaysCoverIsLeftOutAndTheRestIsDrawnAsBefore) {
+    // Side bars as a scope's hide the outer quarters; the 3D picture between them must not change,
+    // also at the low level's smaller picture and the high level's smoothing.
+    for (int level : {0, 1, 2}) {
+        SCOPED_TRACE("quality " + std::to_string(level));
+        QualitySettings::SetQualityLevel(level);
+        render->SetCoverSource({});
+        const Image whole = Shoot("covered_none_quality" + std::to_string(level));
+        // Another view first, so that a pixel left out by mistake keeps something else.
+        camera->transform().SetEulerAngles({8, 180, 0});
+        Shoot("covered_away_quality" + std::to_string(level));
+        Shoot("covered_away_quality" + std::to_string(level));
+        camera->transform().SetEulerAngles({8, 0, 0});
+        render->SetCoverSource([](int w, int) { return ScreenInsets{w / 4, w / 4, 0, 0}; });
+        const Image open = Shoot("covered_sides_quality" + std::to_string(level));
+        render->SetCoverSource({});
+        int changed = 0;
+        for (int y = 0; y < 720; ++y)
+            for (int x = 320; x < 960; ++x) {
+                const Rgb a = Pixel(whole, x, y), b = Pixel(open, x, y);
+                changed += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 1.5f / 255;
+            }
+        EXPECT_EQ(changed, 0);
+    }
+}
+
 TEST_F(PictureTest, OverlaysDrawIntoTheSavedFrameInOrder) {
     std::vector<int> order;
     int seenWidth = 0, seenHeight = 0;

@@ -98,6 +98,7 @@ void GlBackend::BeginFrame(const QualityLevel& quality, bool distortion) {
     }
     viewsThisFrame_ = 0;
     distorted_ = false;
+    covered_ = {};
     DrawableSize(width_, height_);
     const float scale = std::clamp(quality.renderScale, 0.1f, 1.0f);
     sceneWidth_ = std::max(1, int(std::lround(float(width_) * scale)));
@@ -389,12 +390,30 @@ void GlBackend::DrawSky(const ViewData& view) {
     glDepthFunc(GL_LESS);
 }
 
+void GlBackend::ScissorUncovered(int width, int height) const {
+    if (!covered_.Any()) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    // Scaled into the picture and rounded outwards by a pixel, so that no pixel the overlays
+    // leave open is skipped, nor one that the edge smoothing reads beside it.
+    const float sx = float(width) / float(width_), sy = float(height) / float(height_);
+    const int left = std::max(0, int(std::floor(float(covered_.left) * sx)) - 1);
+    const int right = std::min(width, int(std::ceil(float(width_ - covered_.right) * sx)) + 1);
+    const int bottom = std::max(0, int(std::floor(float(covered_.bottom) * sy)) - 1);  // GL's rows from the bottom
+    const int top = std::min(height, int(std::ceil(float(height_ - covered_.top) * sy)) + 1);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(left, bottom, std::max(0, right - left), std::max(0, top - bottom));
+}
+
 void GlBackend::DrawView(const ViewData& view) {
     ++viewsThisFrame_;
+    glDisable(GL_SCISSOR_TEST);  // the shadow map is drawn whole
     if (view.sun.shadows) DrawShadowMap(view);
 
     glBindFramebuffer(GL_FRAMEBUFFER, SceneFramebuffer());
     glViewport(0, 0, sceneWidth_, sceneHeight_);
+    ScissorUncovered(sceneWidth_, sceneHeight_);
     glDepthMask(GL_TRUE);
     switch (view.clear) {
         case CameraClear::SolidColor:
@@ -521,11 +540,13 @@ void GlBackend::EndScene() {
         glUniform1i(p.Uniform("uSamples"), scene_.Samples());
         glUniform2f(p.Uniform("uScale"), float(sceneWidth_) / float(width_), float(sceneHeight_) / float(height_));
         if (smoothEdges) glUniform2f(p.Uniform("uTexel"), 1.0f / float(sceneWidth_), 1.0f / float(sceneHeight_));
+        ScissorUncovered(width_, height_);
         glBindVertexArray(emptyVao_);
         glDrawArrays(GL_TRIANGLES, 0, 3);
         glBindVertexArray(0);
     }
     // Overlays draw into the window at full size with a plain state.
+    glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width_, height_);
     glDisable(GL_DEPTH_TEST);

@@ -33,6 +33,7 @@ public:
     void DrawView(const ViewData& view) override;
     bool BeginSceneLayers(int& width, int& height) override;
     void EndScene() override;
+    void SkipCovered(const ScreenInsets& covered) override { covered_ = covered; }
     void Present() override;
     void KeepLastFrame(bool keep) override { keepLastFrame_ = keep; }
     bool ReadFrame(Image& out, std::string& error) override;
@@ -55,6 +56,9 @@ private:
     void UploadInstances(const std::vector<InstanceData>& instances);
     void PointInstances(uint32_t firstInstance);
     GLuint SceneFramebuffer() const;
+    /// Limits drawing to what the covered borders leave, in a picture of `width` × `height`
+    /// (the window's or the smaller scene's); off when nothing is covered.
+    void ScissorUncovered(int width, int height) const;
 
     std::unique_ptr<Window> window_;  // first: destroyed last, after every GL object
     std::map<uint32_t, std::unique_ptr<Program>> programs_;
@@ -83,6 +87,7 @@ private:
     QualityLevel quality_;
     bool software_ = false;  // the GL runs on the CPU (see AntiAliasing.h)
     AntiAliasing antiAliasing_ = AntiAliasing::None;
+    ScreenInsets covered_;  // this frame's, in window pixels
     int width_ = 1, height_ = 1;
     int sceneWidth_ = 1, sceneHeight_ = 1;
     bool separateScene_ = false;
