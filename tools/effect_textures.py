@@ -98,14 +98,20 @@ def shell(u, v):
 
 
 def hole(u, v):
-    # A dark hole, a rim of crushed material and a ring of soot around it, dark enough that the
-    # mark still reads when it is only a few pixels across.
+    # A dark hole with a crisp edge; round it a ragged pale ring of crushed material, which reads on
+    # a dark wall or a dark car, fading into soot, which reads on a light one. Each part stays a
+    # few pixels wide when the whole mark is only a dozen pixels across.
     r = math.hypot(u, v)
-    if r < 0.32:
+    if r < 0.36:
         return (0.02, 0.02, 0.02, 1.0)
-    rim = 1 - smooth(0.32, 0.55, r)
-    soot = (1 - smooth(0.45, 1.0, r)) * 0.6
-    return (0.12, 0.11, 0.1, max(rim, soot))
+    a = math.atan2(v, u)
+    reach = 0.7 + 0.06 * math.sin(5 * a + 0.7) + 0.04 * math.sin(11 * a + 2.1)
+    pale = smooth(0.36, 0.42, r) * (1 - smooth(reach - 0.1, reach, r)) * (1 - 0.3 * smooth(0.4, reach, r))
+    soot = (1 - smooth(0.6, 1.0, r)) * 0.85
+    core = 1 - smooth(0.36, 0.42, r)
+    dark = 0.02 * core + 0.14 * (1 - core)
+    return (dark + (0.78 - dark) * pale, dark + (0.75 - dark) * pale, dark + (0.69 - dark) * pale,
+            max(core, pale, soot))
 
 
 def ripple(u, v):
@@ -127,7 +133,7 @@ TEXTURES = {
     # What a shot through a person throws on the wall behind: a smaller core and many drops.
     "blood_spatter.png": (64, 64, splat_maker(23, core=0.26, lobes_count=22, reach=(0.3, 0.9), sizes=(0.04, 0.12))),
     "shell.png": (32, 32, shell),
-    "bullet_hole.png": (32, 32, hole),
+    "bullet_hole.png": (64, 64, hole),
     "ripple.png": (64, 64, ripple),
 }
 

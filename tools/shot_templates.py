@@ -48,9 +48,10 @@ def dust(colour):
 
 
 def hole(size, colour=(1, 1, 1, 1)):
-    # Far off it keeps a screen size whose dark core still shows beside the crosshair's lines.
+    # Far off it keeps a screen size whose dark core and pale ring still show beside the crosshair's
+    # lines and round the reticle's middle.
     return {"name": "Hole", "components": [{"type": "Decal", "fields": {
-        "texture": TEX + "bullet_hole.png", "size": [size, size], "color": list(colour), "minScreenHeight": 0.022,
+        "texture": TEX + "bullet_hole.png", "size": [size, size], "color": list(colour), "minScreenHeight": 0.03,
         "maxGrowth": 10}}]}
 
 

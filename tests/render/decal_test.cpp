@@ -27,8 +27,9 @@ protected:
 struct DistanceCase {
     const char* name;
     float distance;
-    float expectedSide;  // world units drawn for a 0.05 decal seen with a 60° view
+    float expectedSide;  // world units drawn for a 0.05 decal
     float maxGrowth = 6;
+    float fieldOfView = 60;  // degrees: the eye's, or a scope's
 };
 
 class DecalSize : public DecalTest, public ::testing::WithParamInterface<DistanceCase> {};
@@ -37,8 +38,9 @@ TEST_P(DecalSize, KeepsItsSizeNearAndALeastScreenHeightFar) {
     Decal* d = Mark({0, 0, GetParam().distance});
     d->minScreenHeight = 0.01f;
     d->maxGrowth = GetParam().maxGrowth;
-    const Mat4 m = d->ModelMatrixSeenFrom(Vec3(0), HeightPerUnit());
+    const Mat4 m = d->ModelMatrixSeenFrom(Vec3(0), 2 * std::tan(glm::radians(GetParam().fieldOfView) * 0.5f));
     EXPECT_NEAR(glm::length(Vec3(m[0])), GetParam().expectedSide, 1e-3f);
+    EXPECT_NEAR(glm::length(Vec3(m[1])), GetParam().expectedSide, 1e-3f) << "square when seen face on";
     EXPECT_LT(m[3].z, GetParam().distance) << "lifted towards the camera, off the wall";
     EXPECT_GT(m[3].z, GetParam().distance - 0.05f);
     // The quad shows its -Z side: that side must look along the object's +Z, at the camera.
@@ -46,13 +48,49 @@ TEST_P(DecalSize, KeepsItsSizeNearAndALeastScreenHeightFar) {
 }
 
 // 0.01 of the view at distance d is 0.01 × 1.1547 × d world units: 0.035 at 3 m (less than the
-// decal), 0.23 at 20 m, 0.40 at 35 m and 2.3 at 200 m, where the growth stops at its limit.
+// decal), 0.23 at 20 m, 0.40 at 35 m and 2.3 at 200 m, where the growth stops at its limit. A 20°
+// scope (0.3527 per unit, 3.27 times the eye's) wants 0.71 at 200 m and may grow 3.27 times
+// further; 0.01 of a 20° view is less than the decal at 10 m.
 INSTANTIATE_TEST_SUITE_P(Distances, DecalSize,
                          ::testing::Values(DistanceCase{"Near", 3, 0.05f}, DistanceCase{"Middle", 20, 0.2309f},
                                            DistanceCase{"StoppedAtSixTimes", 35, 0.3f},
                                            DistanceCase{"GrownFurther", 35, 0.4041f, 10},
                                            DistanceCase{"Far", 200, 0.5f, 10},
-                                           DistanceCase{"NeverShrunk", 20, 0.05f, 0.5f}),
+                                           DistanceCase{"NeverShrunk", 20, 0.05f, 0.5f},
+                                           DistanceCase{"ScopeFarPastTheEyesLimit", 200, 0.7053f, 10, 20},
+                                           DistanceCase{"ScopeNearTrueSize", 10, 0.05f, 10, 20}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct AslantCase {
+    const char* name;
+    float degreesOff;  // between the wall's normal and the line to the camera
+    float distance;
+    float expectedUp;      // world units drawn up the wall
+    float expectedAcross;  // and along the way it runs off
+};
+
+class DecalAslant : public DecalTest, public ::testing::WithParamInterface<AslantCase> {};
+
+TEST_P(DecalAslant, StretchesOnlyAlongTheWayTheWallRunsOff) {
+    const float off = glm::radians(GetParam().degreesOff);
+    Decal* d = Mark({0, 0, GetParam().distance});
+    d->minScreenHeight = 0.01f;
+    const Vec3 normal(std::sin(off), 0, -std::cos(off));  // turned about the vertical
+    d->transform().SetRotation(math::LookRotation(normal));
+    const Mat4 m = d->ModelMatrixSeenFrom(Vec3(0), HeightPerUnit());
+    EXPECT_NEAR(glm::length(Vec3(m[1])), GetParam().expectedUp, 1e-3f);
+    EXPECT_NEAR(glm::length(Vec3(m[0])), GetParam().expectedAcross, 1e-3f);
+    EXPECT_NEAR(glm::dot(glm::normalize(Vec3(m[0])), normal), 0, 1e-4f) << "still on the wall";
+}
+
+// At 35 m 0.40 is wanted and six times 0.05 = 0.30 drawn; seen 60° off the wall shows
+// cos 60° of that across, so it is stretched to 0.40 / 0.5 = 0.81; at 85° the stretch stops at
+// four times. At 3 m 0.035 is wanted and the hole's own 0.05 at 30° off shows 0.043: no stretch.
+INSTANTIATE_TEST_SUITE_P(Angles, DecalAslant,
+                         ::testing::Values(AslantCase{"FaceOn", 0, 35, 0.3f, 0.3f},
+                                           AslantCase{"SixtyOff", 60, 35, 0.3f, 0.8083f},
+                                           AslantCase{"GrazingAtMostFourTimes", 85, 35, 0.3f, 1.2f},
+                                           AslantCase{"NearNeedsNone", 30, 3, 0.05f, 0.05f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DecalTest, OnlyTheNewestStayAndTheViewsCountThem) {
