@@ -72,7 +72,7 @@ def drop(u, v):
     return (1.0, 1.0, 1.0, 1 - smooth(0.55, 0.95, r))
 
 
-def splat_maker(seed, core=0.43, lobes_count=9, reach=(0.5, 0.85), sizes=(0.12, 0.22)):
+def splat_maker(seed, core=0.43, lobes_count=9, reach=(0.5, 0.85), sizes=(0.12, 0.22), red=0.42):
     rnd = random.Random(seed)
     lobes = [(rnd.uniform(0, 2 * math.pi), rnd.uniform(*reach), rnd.uniform(*sizes)) for _ in range(lobes_count)]
 
@@ -82,7 +82,7 @@ def splat_maker(seed, core=0.43, lobes_count=9, reach=(0.5, 0.85), sizes=(0.12, 
         for ang, dist, size in lobes:
             cover = max(cover, 1 - smooth(size * 0.8, size, math.hypot(u - math.cos(ang) * dist, v - math.sin(ang) * dist)))
         dark = 0.55 + 0.25 * (1 - r)
-        return (0.42 * dark, 0.02, 0.02, 0.92 * cover)
+        return (red * dark, 0.02, 0.02, 0.92 * cover)
     return splat
 
 
@@ -130,8 +130,11 @@ TEXTURES = {
     "spark.png": (16, 16, spark),
     "drop.png": (16, 16, drop),
     "blood_splat.png": (64, 64, splat_maker(11)),
-    # What a shot through a person throws on the wall behind: a smaller core and many drops.
-    "blood_spatter.png": (64, 64, splat_maker(23, core=0.26, lobes_count=22, reach=(0.3, 0.9), sizes=(0.04, 0.12))),
+    # What a shot through a person throws on the wall behind: a smaller core and many drops, in a
+    # brighter red than the pool on the ground, so that it still reads on a dark wall or window
+    # when the drops are only a pixel or two across.
+    "blood_spatter.png": (64, 64, splat_maker(23, core=0.32, lobes_count=26, reach=(0.3, 0.9), sizes=(0.06, 0.15),
+                                              red=0.75)),
     "shell.png": (32, 32, shell),
     "bullet_hole.png": (64, 64, hole),
     "ripple.png": (64, 64, ripple),

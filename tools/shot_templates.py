@@ -163,9 +163,10 @@ BLOOD_BURST = {"root": {"name": "BloodBurst", "children": [blood_mist(5, 180, 0)
 BLOOD_POOL = {"root": {"name": "BloodPool", "children": [{"name": "Pool", "rotation": [-90, 0, 0], "components": [
     {"type": "Decal", "fields": {"texture": TEX + "blood_splat.png", "size": [1.3, 1.3], "minScreenHeight": 0.012}}]}]}}
 
-# What a shot through a person throws on the wall or floor behind (the kit finds the surface).
+# What a shot through a person throws on the wall or floor behind (the kit finds the surface). It
+# keeps a screen size a sniper sees through the scope, on a wall seen aslant too.
 BLOOD_SPATTER = {"root": {"name": "BloodSpatter", "components": [
-    {"type": "Decal", "fields": {"texture": TEX + "blood_spatter.png", "size": [0.8, 0.8], "minScreenHeight": 0.012}},
+    {"type": "Decal", "fields": {"texture": TEX + "blood_spatter.png", "size": [1.0, 1.0], "minScreenHeight": 0.025}},
     {"type": "Lifetime", "fields": {"seconds": 40}}]}}
 
 

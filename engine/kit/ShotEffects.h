@@ -22,7 +22,7 @@ struct SurfaceImpact {
     std::string tag;
     TemplateRef effect;
     TemplateRef behind;
-    float behindRange = 3;
+    float behindRange = 5;
 };
 
 namespace shot_effects {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/kit/BodyPartHitbox.h"
 #include "tests/common/CaseName.h"
 #include "tests/kit/KitFixture.h"
@@ -95,6 +97,7 @@ struct BehindCase {
     bool marked;
     Vec3 at;      // where the mark lies
     Vec3 facing;  // its +Z, out of the surface
+    std::optional<float> range = 3.0f;  // none: the impact's own default
 };
 void PrintTo(const BehindCase& c, std::ostream* os) { *os << c.name; }
 
@@ -105,7 +108,9 @@ TEST_P(MarkBehindTest, BloodLandsOnTheFirstStillSurfaceBehindThePersonWithinRang
     Write("templates/TestWound.json", R"({"root": {"name": "Wound"}})");
     Write("templates/TestSpatter.json", R"({"root": {"name": "Spatter"}})");
     Rig rig = MakeRig();
-    rig.weapon->impacts = {{"Flesh", TemplateRef{"TestWound"}, TemplateRef{"TestSpatter"}, 3}};
+    SurfaceImpact flesh{"Flesh", TemplateRef{"TestWound"}, TemplateRef{"TestSpatter"}};
+    if (c.range) flesh.behindRange = *c.range;
+    rig.weapon->impacts = {flesh};
     auto person = [&](const Vec3& at) {
         GameObject* o = MakeBox("Person", at, {0.5f, 2, 0.5f}, 9);
         o->AddComponent<BodyPartHitbox>();
@@ -132,6 +137,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BehindCase{"WallTwoMetresBehind", 0, {{{0, 1.6f, 4.75f}, {6, 4, 0.5f}}}, {}, true, {0, 1.6f, 4.5f}, {0, 0, -1}},
         BehindCase{"WallFourMetresBehind", 0, {{{0, 1.6f, 6.75f}, {6, 4, 0.5f}}}, {}, false, {}, {}},
+        // A rifle throws it farther: a zombie just in from the yard's wall marks it.
+        BehindCase{"WallFourMetresBehindReachedByDefault", 0, {{{0, 1.6f, 6.75f}, {6, 4, 0.5f}}}, {}, true,
+                   {0, 1.6f, 6.5f}, {0, 0, -1}, std::nullopt},
+        BehindCase{"WallSixMetresBehindByDefault", 0, {{{0, 1.6f, 8.75f}, {6, 4, 0.5f}}}, {}, false, {}, {},
+                   std::nullopt},
         BehindCase{"NothingBehind", 0, {}, {}, false, {}, {}},
         BehindCase{"ThroughAnotherPersonToTheWall", 0, {{{0, 1.6f, 4.75f}, {6, 4, 0.5f}}}, {{0, 1.6f, 3.5f}}, true,
                    {0, 1.6f, 4.5f}, {0, 0, -1}},
