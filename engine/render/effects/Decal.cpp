@@ -70,7 +70,9 @@ Mat4 Decal::ModelMatrixSeenFrom(const Vec3& cameraPosition, float viewHeightPerU
 
 Bounds Decal::WorldBounds() {
     const Vec3 at = transform().Position();
-    const float r = 0.5f * glm::length(size) * transform().LossyScale().x * std::max(1.0f, maxGrowth) * kMaxStretch * kMaxMagnified;
+    // The scope's further growth is left out: it only keeps a far mark a few hundredths of the
+    // picture across, so one whose middle lies outside the view would show at most a sliver.
+    const float r = 0.5f * glm::length(size) * transform().LossyScale().x * std::max(1.0f, maxGrowth) * kMaxStretch;
     return {at - Vec3(r), at + Vec3(r)};
 }
 
