@@ -55,6 +55,7 @@ bool GlBackend::Init(std::string& error) {
     }
     glGenBuffers(1, &instanceBuffer_);
     baseInstance_ = GLEW_VERSION_4_2 || GLEW_ARB_base_instance;
+    copyImage_ = GLEW_VERSION_4_3 || GLEW_ARB_copy_image;
     glGenVertexArrays(1, &emptyVao_);
     skyDome_ = primitives::Sphere(32, 24);
     DrawableSize(width_, height_);
@@ -354,9 +355,16 @@ void GlBackend::DrawShadowMap(const ViewData& view) {
     if (!stillChanged && movingSource_.Holds(view.casters, view, size)) return;
     movingSource_.Remember(view.casters, view, size);
     if (keptStill) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, stillShadow_.Framebuffer());
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shadow_.Framebuffer());
-        glBlitFramebuffer(0, 0, size, size, 0, 0, size, size, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        // A copy of the texels where the driver has one (GL 4.3): a software blit draws a quad
+        // that writes every depth texel through a shader.
+        if (copyImage_) {
+            glCopyImageSubData(stillShadow_.DepthTexture(), GL_TEXTURE_2D, 0, 0, 0, 0, shadow_.DepthTexture(),
+                               GL_TEXTURE_2D, 0, 0, 0, 0, size, size, 1);
+        } else {
+            glBindFramebuffer(GL_READ_FRAMEBUFFER, stillShadow_.Framebuffer());
+            glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shadow_.Framebuffer());
+            glBlitFramebuffer(0, 0, size, size, 0, 0, size, size, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        }
         DrawCasters(view.casters, view, shadow_, false);
     } else {
         // No still layer (none yet, or the driver refused a second map): everything each time.
@@ -435,6 +443,9 @@ void GlBackend::DrawView(const ViewData& view) {
     glDisable(GL_BLEND);
     if (antiAliasing_ == AntiAliasing::Multisample) glEnable(GL_MULTISAMPLE);
 
+    // Hard shadows take the nearest texel's answer: the filtered lookup costs four comparisons
+    // a pixel, most of a software renderer's price of shadows.
+    shadow_.SetSmooth(view.sun.softShadows);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, view.sun.shadows ? shadow_.DepthTexture() : 0);
     UploadInstances(view.scene.instances);

@@ -84,6 +84,7 @@ private:
     ShadowMap stillShadow_;  // the still casters alone
     GLuint instanceBuffer_ = 0;
     bool baseInstance_ = false;  // the driver draws from a first instance (GL 4.2 or its extension)
+    bool copyImage_ = false;     // the driver copies texels between textures (GL 4.3 or its extension)
     QualityLevel quality_;
     bool software_ = false;  // the GL runs on the CPU (see AntiAliasing.h)
     AntiAliasing antiAliasing_ = AntiAliasing::None;

@@ -50,6 +50,9 @@ public:
     ~ShadowMap() { Release(); }
     bool Ensure(int size);
     void Release();
+    /// Smooth: each lookup blends the four nearest comparisons; else the nearest texel's alone,
+    /// a quarter of the work where the sampler is software.
+    void SetSmooth(bool smooth);
     GLuint Framebuffer() const { return fbo_; }
     GLuint DepthTexture() const { return depth_; }
     int Size() const { return size_; }
@@ -57,6 +60,7 @@ public:
 private:
     GLuint fbo_ = 0, depth_ = 0;
     int size_ = 0;
+    bool smooth_ = true;
 };
 
 }  // namespace vantage::gl
