@@ -156,7 +156,8 @@ void UiRenderer::Render(const std::vector<UiNode>& nodes, int width, int height,
 
 void UiRenderer::RenderWorld(const std::vector<UiNode>& nodes, int width, int height, const Mat4& viewProjection,
                              const Vec3& eye, const CanvasFilter& inView, const InputField* focused) {
-    world_.clear();
+    // The groups and their node lists are kept from frame to frame: a steady frame allocates nothing.
+    size_t shown = 0;
     const Canvas* last = nullptr;
     bool taken = false;
     for (const UiNode& n : nodes) {  // a canvas's nodes come one after another
@@ -164,23 +165,32 @@ void UiRenderer::RenderWorld(const std::vector<UiNode>& nodes, int width, int he
         if (n.canvas != last) {
             last = n.canvas;
             taken = inView(*n.canvas);
-            // The distance along the view: the clip-space w of the canvas's middle.
-            if (taken) world_.push_back({n.canvas, {}, (viewProjection * Vec4(n.canvas->transform().Position(), 1)).w});
+            if (taken) {
+                if (shown == world_.size()) world_.emplace_back();
+                WorldGroup& g = world_[shown];
+                g.canvas = n.canvas;
+                g.nodes.clear();
+                // The distance along the view: the clip-space w of the canvas's middle.
+                g.distance = (viewProjection * Vec4(n.canvas->transform().Position(), 1)).w;
+                g.order = shown++;
+            }
         }
-        if (taken) world_.back().nodes.push_back(n);
+        if (taken) world_[shown - 1].nodes.push_back(n);
     }
-    if (world_.empty()) return;
-    std::stable_sort(world_.begin(), world_.end(),
-                     [](const WorldGroup& a, const WorldGroup& b) { return a.distance > b.distance; });
+    if (shown == 0) return;
+    // Farthest first; equal distances in layout order.
+    std::sort(world_.begin(), world_.begin() + long(shown), [](const WorldGroup& a, const WorldGroup& b) {
+        return a.distance != b.distance ? a.distance > b.distance : a.order < b.order;
+    });
     ContextScope scope(context_);
     if (!BeginFrame(width, height)) return;
     ImDrawList& list = *ImGui::GetBackgroundDrawList();
     UiPainter painter(list, fonts_->Fonts(), [this](const std::string& path) -> void* {
         return reinterpret_cast<void*>(static_cast<intptr_t>(textures_.Get(path)));
     }, paintCache_);
-    canvasToClip_.resize(world_.size());  // not moved while the draw's callbacks point into it
+    canvasToClip_.resize(std::max(canvasToClip_.size(), shown));  // not moved while the draw's callbacks point into it
     const ImVec4 whole(0, 0, float(width), float(height));
-    for (size_t i = 0; i < world_.size(); ++i) {
+    for (size_t i = 0; i < shown; ++i) {
         canvasToClip_[i] = LiftedToward(eye, world_[i].canvas->transform().Position(), viewProjection) *
                            world_[i].canvas->PixelToWorldMatrix();
         list.AddCallback(UseCanvasMatrix, &canvasToClip_[i]);

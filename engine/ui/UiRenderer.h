@@ -40,9 +40,10 @@ public:
 
 private:
     struct WorldGroup {
-        const Canvas* canvas;
+        const Canvas* canvas = nullptr;
         std::vector<UiNode> nodes;
-        float distance;
+        float distance = 0;
+        size_t order = 0;  // in the layout
     };
     /// Starts a frame of the widgets' own Dear ImGui context for a picture of this size.
     bool BeginFrame(int width, int height);
