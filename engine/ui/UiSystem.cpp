@@ -78,7 +78,9 @@ bool HidesWhatIsBelow(const GameObject& o) {
 
 }  // namespace
 
-ScreenInsets UiSystem::Covered(int width, int height) const {
+ScreenInsets UiSystem::Covered(int width, int height) {
+    SetScreenSize(width, height);
+    Layout();
     ScreenInsets c;
     const float w = float(width), h = float(height), slack = 0.5f;
     for (const UiNode& n : nodes_) {

@@ -55,10 +55,11 @@ public:
     void Layout();
     /// The last layout, in drawing order.
     const std::vector<UiNode>& Nodes() const { return nodes_; }
-    /// How far in from each edge of a `width` × `height` screen the last layout's opaque widgets
-    /// hide everything below them: plain images of full opacity (no picture, no partial fill, no
-    /// rounded corners, not tinted by a button) that span a whole edge, such as a scope's bars.
-    ScreenInsets Covered(int width, int height) const;
+    /// Lays out now (a scene change may have destroyed widgets since the last layout) and tells
+    /// how far in from each edge of a `width` × `height` screen opaque widgets hide everything
+    /// below them: plain images of full opacity (no picture, no partial fill, no rounded corners,
+    /// not tinted by a button) that span a whole edge, such as a scope's bars.
+    ScreenInsets Covered(int width, int height);
 
     // ---- pointer (mouse or touch; `pointer` tells touches apart) ----
     void PointerDown(float x, float y, int pointer = 0);

@@ -56,6 +56,20 @@ INSTANTIATE_TEST_SUITE_P(
                       CoverCase{"off_the_edge", {0.05f, 0}, {0.25f, 1}, 1, false, false, true, {}}),
     vantage::test::CaseName());
 
+TEST_F(UiFixture, AWidgetDestroyedSinceTheLastLayoutCoversNothing) {
+    // A scene change destroys the widgets between the frame's layout and its drawing.
+    GameObject* canvas = MakeCanvas("Canvas");
+    GameObject* bar = World().CreateObject("Bar", &canvas->transform());
+    auto* r = bar->AddComponent<UiRect>();
+    r->anchorMin = {0, 0};
+    r->anchorMax = {0.25f, 1};
+    r->sizeDelta = {0, 0};
+    bar->AddComponent<UiImage>()->color = {0, 0, 0, 1};
+    ui.Layout();
+    World().DestroyImmediate(canvas);
+    EXPECT_FALSE(ui.Covered(1920, 1080).Any());
+}
+
 TEST_F(UiFixture, APartFillAndRoundedCornersLetThePictureThrough) {
     GameObject* canvas = MakeCanvas("Canvas");
     GameObject* o = World().CreateObject("Bar", &canvas->transform());
