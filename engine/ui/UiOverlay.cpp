@@ -27,12 +27,8 @@ UiOverlay::UiOverlay(UiSystem& ui, RenderSystem& render, int order)
           ui.DrawWorld(w, h, viewProjection, camera.transform().Position(),
                        [&camera](const Canvas& canvas) { return CameraOf(canvas) == &camera; });
       })) {
-    // What the widgets hide need not be drawn in 3D first. Laid out again first: the frame's
-    // layout may still name widgets destroyed since (a scene change, a closed panel).
-    render.SetCoverSource([&ui](int w, int h) {
-        ui.Layout();
-        return ui.Covered(w, h);
-    });
+    // What the widgets hide need not be drawn in 3D first.
+    render.SetCoverSource([&ui](int w, int h) { return ui.Covered(w, h); });
     ui_.SetScreenSizeSource([](int& w, int& h) {
         w = Screen::Width();
         h = Screen::Height();
