@@ -86,7 +86,8 @@ void UiPainter::PaintImage(const UiImage& image, const UiNode& node, const Color
     if (amount <= 0) return;
     const ImU32 col = ToU32(Multiply(image.color, tint));
     if ((col >> IM_COL32_A_SHIFT) == 0) return;
-    void* tex = image.sprite.Empty() ? nullptr : textures_(image.sprite.path);
+    const UiPicture picture = image.sprite.Empty() ? UiPicture{} : textures_(image.sprite.path);
+    void* tex = picture.texture ? reinterpret_cast<void*>(static_cast<intptr_t>(picture.texture)) : nullptr;
     const ScreenRect& r = node.rect;
     const float rounding = std::min(image.cornerRadius * node.pixelScale.x, std::min(r.width, r.height) * 0.5f);
 
@@ -129,9 +130,29 @@ void UiPainter::PaintImage(const UiImage& image, const UiNode& node, const Color
         const ScreenRect shown = LinearFillRect(r, image.fillMethod, image.fillOrigin, amount);
         list_.PushClipRect(Min(shown), Max(shown), true);
     }
-    if (tex) list_.AddImageRounded(tex, Min(r), Max(r), {0, 0}, {1, 1}, col, rounding);
+    if (tex && picture.cells && picture.cells->any && rounding <= 0) PaintLeavingOutClear(tex, *picture.cells, r, col);
+    else if (tex) list_.AddImageRounded(tex, Min(r), Max(r), {0, 0}, {1, 1}, col, rounding);
     else list_.AddRectFilled(Min(r), Max(r), col, rounding);
     if (clipped) list_.PopClipRect();
+}
+
+void UiPainter::PaintLeavingOutClear(void* texture, const ClearCells& cells, const ScreenRect& r, uint32_t colour) {
+    const int n = ClearCells::kSide;
+    const float step = 1.0f / float(n);
+    for (int row = 0; row < n; ++row) {
+        const float v0 = float(row) * step, v1 = float(row + 1) * step;
+        const float y0 = r.y + r.height * v0, y1 = r.y + r.height * v1;
+        for (int column = 0; column < n;) {
+            if (cells.Clear(column, row)) {
+                ++column;
+                continue;
+            }
+            const int first = column;
+            while (column < n && !cells.Clear(column, row)) ++column;
+            const float u0 = float(first) * step, u1 = float(column) * step;
+            list_.AddImage(texture, {r.x + r.width * u0, y0}, {r.x + r.width * u1, y1}, {u0, v0}, {u1, v1}, colour);
+        }
+    }
 }
 
 namespace {

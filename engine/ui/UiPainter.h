@@ -11,6 +11,7 @@
 #include "engine/core/Math.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/UiLayout.h"
+#include "engine/ui/UiTextures.h"
 
 struct ImDrawList;
 struct ImFont;
@@ -57,14 +58,16 @@ struct UiPaintCache {
 
 class UiPainter {
 public:
-    /// Returns the texture for a picture path, or nullptr to draw the plain colour.
-    using TextureLookup = std::function<void*(const std::string& assetPath)>;
+    /// The texture for a picture path (texture 0: draw the plain colour).
+    using TextureLookup = std::function<UiPicture(const std::string& assetPath)>;
 
     UiPainter(ImDrawList& list, const UiFonts& fonts, TextureLookup textures, UiPaintCache& cache);
     void Paint(const std::vector<UiNode>& nodes, const InputField* focused);
 
 private:
     void PaintImage(const UiImage& image, const UiNode& node, const Color& tint);
+    /// The picture over `r` in one quad per run of cells that are not clear.
+    void PaintLeavingOutClear(void* texture, const ClearCells& cells, const ScreenRect& r, uint32_t colour);
     void PaintText(const Text& text, const UiNode& node, const Color& tint);
     void PaintInput(const InputField& field, const UiNode& node, bool focused);
     void PaintFocusRing(const UiNode& node);

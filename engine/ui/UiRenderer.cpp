@@ -144,9 +144,7 @@ void UiRenderer::EndFrame() {
 void UiRenderer::Render(const std::vector<UiNode>& nodes, int width, int height, const InputField* focused) {
     ContextScope scope(context_);
     if (!BeginFrame(width, height)) return;
-    UiPainter painter(*ImGui::GetBackgroundDrawList(), fonts_->Fonts(), [this](const std::string& path) -> void* {
-        return reinterpret_cast<void*>(static_cast<intptr_t>(textures_.Get(path)));
-    }, paintCache_);
+    UiPainter painter(*ImGui::GetBackgroundDrawList(), fonts_->Fonts(), [this](const std::string& path) { return textures_.Picture(path); }, paintCache_);
     screenNodes_.clear();
     for (const UiNode& n : nodes)
         if (!n.canvas->IsWorldSpace()) screenNodes_.push_back(n);
@@ -185,9 +183,7 @@ void UiRenderer::RenderWorld(const std::vector<UiNode>& nodes, int width, int he
     ContextScope scope(context_);
     if (!BeginFrame(width, height)) return;
     ImDrawList& list = *ImGui::GetBackgroundDrawList();
-    UiPainter painter(list, fonts_->Fonts(), [this](const std::string& path) -> void* {
-        return reinterpret_cast<void*>(static_cast<intptr_t>(textures_.Get(path)));
-    }, paintCache_);
+    UiPainter painter(list, fonts_->Fonts(), [this](const std::string& path) { return textures_.Picture(path); }, paintCache_);
     canvasToClip_.resize(std::max(canvasToClip_.size(), shown));  // not moved while the draw's callbacks point into it
     const ImVec4 whole(0, 0, float(width), float(height));
     for (size_t i = 0; i < shown; ++i) {

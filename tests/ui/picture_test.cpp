@@ -6,6 +6,7 @@
 
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Assets.h"
 #include "engine/ui/UiOverlay.h"
 #include "tests/ui/UiFixture.h"
 
@@ -21,14 +22,18 @@ bool IsLit(const Image& im, int x, int y) {
     return std::max({p[0], p[1], p[2]}) > 128;
 }
 
-TEST_F(UiFixture, TextInAWindowIsGlyphsInTheLabelsColour) {
+std::unique_ptr<RenderSystem> SmallWindow(std::string& error) {
     WindowOptions options;
     options.width = 640;
     options.height = 360;
     options.vsync = false;
     options.resizable = false;
+    return CreateRenderSystem(false, options, &error);
+}
+
+TEST_F(UiFixture, TextInAWindowIsGlyphsInTheLabelsColour) {
     std::string error;
-    std::unique_ptr<RenderSystem> render = CreateRenderSystem(false, options, &error);
+    std::unique_ptr<RenderSystem> render = SmallWindow(error);
     ASSERT_NE(render, nullptr) << error;
     runtime.AddSystem(render.get());
     render->KeepLastFrame(true);
@@ -66,6 +71,57 @@ TEST_F(UiFixture, TextInAWindowIsGlyphsInTheLabelsColour) {
     EXPECT_GT(stem[0], 230);
     EXPECT_NEAR(stem[1], 64, 20) << "the glyph is white, tinted by the label's colour";
     EXPECT_NEAR(stem[2], 64, 20);
+}
+
+TEST_F(UiFixture, APictureWithClearPartsShowsAllItsVisibleParts) {
+    // The scope's lens over a red panel: the clear glass is left out of the drawing, and every
+    // texel that shows must still be drawn, where the picture puts it.
+    std::string error;
+    std::unique_ptr<RenderSystem> render = SmallWindow(error);
+    ASSERT_NE(render, nullptr) << error;
+    runtime.AddSystem(render.get());
+    render->KeepLastFrame(true);
+    Image picture, im;
+    ASSERT_TRUE(ReadImageFile(Assets::Path("textures/ScopeReticle.png"), picture, error)) << error;
+    {
+        UiOverlay overlay(ui, *render);
+        GameObject* canvas = MakeCanvas("Canvas");
+        MakePanel(canvas, "Red")->GetComponent<UiImage>()->color = {1, 0, 0, 1};
+        GameObject* lens = MakeRect(canvas, "Lens", {0.5f, 0.5f}, {0, 0}, {1080, 1080});  // 360 x 360 pixels
+        lens->AddComponent<UiImage>()->sprite.path = "textures/ScopeReticle.png";
+        runtime.Frame(1.0f / 60);
+        ASSERT_TRUE(render->ReadFrame(im, &error)) << error;
+    }
+    runtime.RemoveSystem(render.get());
+
+    // The least and the most alpha of the texels around one, so that filtering cannot matter.
+    auto alphaAround = [&](int tx, int ty, int reach, bool most) {
+        int found = most ? 0 : 255;
+        for (int y = std::max(0, ty - reach); y <= std::min(picture.height - 1, ty + reach); ++y)
+            for (int x = std::max(0, tx - reach); x <= std::min(picture.width - 1, tx + reach); ++x) {
+                const int a = picture.rgba[(size_t(y) * size_t(picture.width) + size_t(x)) * 4 + 3];
+                found = most ? std::max(found, a) : std::min(found, a);
+            }
+        return found;
+    };
+    int opaqueChecked = 0, clearChecked = 0, holes = 0, smudges = 0;
+    for (int y = 0; y < 360; ++y)
+        for (int x = 140; x < 500; ++x) {
+            const int tx = (x - 140) * picture.width / 360, ty = y * picture.height / 360;
+            const uint8_t* p = &im.rgba[(size_t(y) * size_t(im.width) + size_t(x)) * 4];
+            const bool red = p[0] > 230 && p[1] < 25 && p[2] < 25;
+            if (alphaAround(tx, ty, 2, true) == 0) {
+                ++clearChecked;
+                smudges += !red;
+            } else if (alphaAround(tx, ty, 2, false) == 255) {
+                ++opaqueChecked;
+                holes += red;
+            }
+        }
+    EXPECT_GT(clearChecked, 30000) << "the lens's glass";
+    EXPECT_GT(opaqueChecked, 30000) << "its black ring and hairs";
+    EXPECT_EQ(holes, 0) << "every part of the picture that shows is drawn";
+    EXPECT_EQ(smudges, 0) << "and in its place";
 }
 
 }  // namespace
