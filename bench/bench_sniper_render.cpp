@@ -3,6 +3,9 @@
 // down and up, beside the ceiling of a frame that only clears and swaps. Run it under a display
 // with Mesa's software renderer on two cores:
 //   xvfb-run -a -s "-screen 0 1280x720x24" env LP_NUM_THREADS=2 taskset -c 0,1 build/bench/bench_sniper_render
+// The whole-frame figures' CPU column is the process's, the renderer's threads included: on a
+// machine shared with other work it moves less than the wall clock, so it tells a change apart
+// from the neighbours' load.
 #include <GL/glew.h>
 #include <benchmark/benchmark.h>
 
