@@ -2,8 +2,9 @@
 // The three graphics quality levels. A change applies from the next frame drawn.
 //   0 Low     render scale 0.75, no shadows, no MSAA
 //   1 Medium  render scale 1, hard shadows (1024² map, 50 units, the nearest texel's answer)
-//   2 High    render scale 1, shadows (2048² map, 80 units, filtered soft edges), MSAA 4× (on a
-//             software renderer a post-process smoothing of edges instead: AntiAliasing.h)
+//   2 High    render scale 1, shadows (2048² map, 80 units, filtered soft edges), MSAA 4×; on a
+//             software renderer the edges are smoothed by a post pass instead (AntiAliasing.h)
+//             and the shadows' edges by one filtered lookup instead of two
 #include <string>
 #include <vector>
 

@@ -90,11 +90,16 @@ GLuint GlBackend::SceneFramebuffer() const { return separateScene_ ? scene_.Fram
 void GlBackend::BeginFrame(const QualityLevel& quality, bool distortion) {
     ++frame_;
     quality_ = quality;
+    // On a software renderer soft shadows' second filtered lookup costs about a fifth of the
+    // High frame; the one filtered lookup left still softens their edges (Medium's reads the
+    // nearest texel).
+    QualityLevel drawn = quality;
+    if (software_) drawn.softShadows = false;
     // Each compiled variant holds memory in the driver: only the level in force is warmed up,
     // and another level's variants when the player picks it.
-    if (const int mode = quality.shadows ? (quality.softShadows ? 2 : 1) : 0; mode != warmedShadowMode_) {
+    if (const int mode = drawn.shadows ? (drawn.softShadows ? 2 : 1) : 0; mode != warmedShadowMode_) {
         warmedShadowMode_ = mode;
-        for (uint32_t flags : SurfaceVariantsInUse(quality))
+        for (uint32_t flags : SurfaceVariantsInUse(drawn))
             if (!programs_.count(flags)) warmUp_.push_back(flags);
     }
     viewsThisFrame_ = 0;
@@ -202,7 +207,7 @@ void GlBackend::DrawList(const vantage::DrawList& list, const ViewData& view, bo
     const bool wantTransparent = pass == 1;
     uint32_t litFlags = 0;
     if (!depthOnly && view.sun.shadows && shadow_.Size() > 0)
-        litFlags = uint32_t(kShadows) | (view.sun.softShadows ? uint32_t(kSoftShadows) : 0u);
+        litFlags = uint32_t(kShadows) | (view.sun.softShadows && !software_ ? uint32_t(kSoftShadows) : 0u);
     // Lit surfaces take the point-light variant only while a light shines: none costs nothing.
     if (!depthOnly && view.pointLightCount > 0) litFlags |= uint32_t(kPointLights);
     Program* current = nullptr;
