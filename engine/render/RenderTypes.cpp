@@ -7,6 +7,7 @@
 #include "engine/render/LodGroup.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/ScreenHeightClamp.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/effects/Decal.h"
@@ -94,6 +95,11 @@ void RegisterRenderTypes() {
         .Field("levels", &LodGroup::levels)
         .Field("screenHeights", &LodGroup::screenHeights)
         .Field("size", &LodGroup::size);
+    r.Add<ScreenHeightClamp>("ScreenHeightClamp")
+        .Field("height", &ScreenHeightClamp::height)
+        .Field("minPixels", &ScreenHeightClamp::minPixels)
+        .Field("maxPixels", &ScreenHeightClamp::maxPixels)
+        .Field("hideNearer", &ScreenHeightClamp::hideNearer);
     r.Add<PointLight>("PointLight")
         .Field("color", &PointLight::color)
         .Field("intensity", &PointLight::intensity)

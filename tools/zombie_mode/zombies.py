@@ -9,6 +9,11 @@ from scene import Obj
 SCORE_POPUP = "Zombie_FloatingScore"
 BAR_HEIGHT = 2.0  # above the zombie's feet
 BAR_SCALE = 0.6    # world units of the bar's full width (the behaviour sets the fill's width to 0..1)
+BAR_BACK = (1.06, 0.14)
+# Its height on screen, in rows of a 1080-row picture: readable across the yard, never a slab
+# over the HUD up close; hidden once the zombie is within reach and fills the view.
+BAR_PIXELS = (6, 14)
+BAR_HIDE_NEARER = 1.5
 
 # name: humanoid role template, health, walk and run speeds, initial state, sideways offset.
 # Every one falls to one shot of the starting rifle (100 damage); they differ in toughness
@@ -49,7 +54,9 @@ def _sprite(name, parent, pos, size, color):
 def _health_bar(root):
     bar = Obj("HealthBar", root, pos=[0, BAR_HEIGHT, 0], scale=[BAR_SCALE] * 3)
     bar.add("BillBoard_HealthBar")
-    _sprite("Back", bar, [0, 0, 0.01], (1.06, 0.14), (0.05, 0.05, 0.05, 1))
+    bar.add("ScreenHeightClamp", height=BAR_BACK[1], minPixels=BAR_PIXELS[0], maxPixels=BAR_PIXELS[1],
+            hideNearer=BAR_HIDE_NEARER)
+    _sprite("Back", bar, [0, 0, 0.01], BAR_BACK, (0.05, 0.05, 0.05, 1))
     _sprite("Fill", bar, [0, 0, 0], (1.0, 0.09), (0.85, 0.12, 0.10, 1))
     return bar
 
