@@ -12,6 +12,7 @@
 #include "engine/core/JsonText.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/ui/ScriptWidgets.h"
 
 namespace vantage::app {
 
@@ -218,18 +219,22 @@ void AddCoreSteps(ScriptRunner& r) {
         if (std::string err = t.field->read(*t.component, value, ctx); !err.empty()) return Bad(err);
         return Ok();
     }});
-    auto activeCheck = [](bool hierarchy) {
-        return [hierarchy](Game&, const ScriptStep& s) {
+    using ObjectTest = bool (*)(const GameObject&);
+    auto stateCheck = [](ObjectTest test, const char* yes, const char* no) {
+        return [test, yes, no](Game&, const ScriptStep& s) {
             GameObject* o = FindObject(s.args[0]);
             bool want;
             if (!ParseBool(s.args[1], want)) return Bad("expected true or false");
             if (!o) return want ? Failed("no object at \"" + s.args[0] + "\"") : Ok();
-            const bool got = hierarchy ? o->ActiveInHierarchy() : o->ActiveSelf();
-            return got == want ? Ok() : Failed("\"" + s.args[0] + "\" is " + (got ? "active" : "inactive"));
+            const bool got = test(*o);
+            return got == want ? Ok() : Failed("\"" + s.args[0] + "\" is " + (got ? yes : no));
         };
     };
-    r.AddCommand("expect-active", {2, 2, "expect-active PATH true|false", activeCheck(true)});
-    r.AddCommand("expect-active-self", {2, 2, "expect-active-self PATH true|false", activeCheck(false)});
+    r.AddCommand("expect-active", {2, 2, "expect-active PATH true|false",
+                                   stateCheck([](const GameObject& o) { return o.ActiveInHierarchy(); }, "active", "inactive")});
+    r.AddCommand("expect-active-self", {2, 2, "expect-active-self PATH true|false",
+                                        stateCheck([](const GameObject& o) { return o.ActiveSelf(); }, "active", "inactive")});
+    r.AddCommand("expect-drawn", {2, 2, "expect-drawn PATH true|false", stateCheck(&WidgetDrawn, "drawn", "not drawn")});
     r.AddCommand("wait-active", {3, 3, "wait-active PATH true|false MAX_SECONDS", [](Game& g, const ScriptStep& s) {
         bool want;
         float limit;

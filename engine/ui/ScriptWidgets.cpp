@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
@@ -57,6 +58,11 @@ bool TypeText(GameObject& object, const std::string& text, std::string& whyNot) 
     if (UiSystem* ui = UiSystem::Find(); ui && ui->FocusedInput() == f) ui->KeyEnter();
     else f->EndEdit();
     return true;
+}
+
+bool WidgetDrawn(const GameObject& object) {
+    const Canvas* canvas = object.GetComponentInParent<Canvas>();
+    return object.ActiveInHierarchy() && canvas && canvas->IsActiveAndEnabled();
 }
 
 }  // namespace vantage

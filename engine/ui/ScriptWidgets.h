@@ -14,5 +14,7 @@ bool SetSlider(GameObject& object, float value, std::string& whyNot);
 /// Replaces the text of the InputField on `object` with `text` as if typed (the character limit
 /// and the filtering of control characters apply), then ends the edit, raising onEndEdit.
 bool TypeText(GameObject& object, const std::string& text, std::string& whyNot);
+/// The widget is drawn: active in the hierarchy and under a canvas that is enabled.
+bool WidgetDrawn(const GameObject& object);
 
 }  // namespace vantage

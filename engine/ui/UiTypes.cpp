@@ -2,6 +2,7 @@
 
 #include "engine/core/Invocables.h"
 #include "engine/ui/KeyboardNavigation.h"
+#include "engine/ui/HiddenUnderPanels.h"
 #include "engine/ui/ModalPanel.h"
 #include "engine/ui/PanelToggle.h"
 #include "engine/ui/ShownOnTouch.h"
@@ -111,6 +112,7 @@ void RegisterUiTypes() {
 
     r.Add<PanelToggle>("PanelToggle").Field("targets", &PanelToggle::targets);
     r.Add<ModalPanel>("ModalPanel");
+    r.Add<HiddenUnderPanels>("HiddenUnderPanels");
     r.Add<ShownOnTouch>("ShownOnTouch");
     r.Add<KeyboardNavigation>("KeyboardNavigation")
         .Field("focusColor", &KeyboardNavigation::focusColor)
