@@ -23,6 +23,9 @@ void ScreenHeightClamp::LateUpdate() {
     if (!captured_) {
         captured_ = true;
         madeScale_ = transform().LocalScale();
+        size_t renderers = 0;
+        gameObject().ForEachComponentInChildren<Renderer>(true, [&renderers](Renderer&) { ++renderers; });
+        hiddenRenderers_.reserve(renderers);
     }
     const Camera* cam = Camera::Main();
     if (!cam) return;
@@ -38,17 +41,19 @@ void ScreenHeightClamp::LateUpdate() {
 void ScreenHeightClamp::Show(bool shown) {
     if (shown == !hidden_) return;
     hidden_ = !shown;
+    // Visited, not collected, and into room taken at the first frame: a steady frame allocates nothing.
     if (hidden_) {
         hiddenRenderers_.clear();
-        for (Renderer* r : gameObject().GetComponentsInChildren<Renderer>())
-            if (r->Enabled()) {
-                r->SetEnabled(false);
-                hiddenRenderers_.push_back(r);
-            }
+        gameObject().ForEachComponentInChildren<Renderer>(false, [this](Renderer& r) {
+            if (!r.Enabled()) return;
+            r.SetEnabled(false);
+            hiddenRenderers_.push_back(&r);
+        });
     } else {
-        for (Renderer* r : gameObject().GetComponentsInChildren<Renderer>())
-            if (std::find(hiddenRenderers_.begin(), hiddenRenderers_.end(), r) != hiddenRenderers_.end())
-                r->SetEnabled(true);
+        gameObject().ForEachComponentInChildren<Renderer>(false, [this](Renderer& r) {
+            if (std::find(hiddenRenderers_.begin(), hiddenRenderers_.end(), &r) != hiddenRenderers_.end())
+                r.SetEnabled(true);
+        });
         hiddenRenderers_.clear();
     }
 }
