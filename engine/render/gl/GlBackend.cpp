@@ -91,8 +91,8 @@ void GlBackend::BeginFrame(const QualityLevel& quality, bool distortion) {
     ++frame_;
     quality_ = quality;
     // On a software renderer soft shadows' second filtered lookup costs about a fifth of the
-    // High frame; the one filtered lookup left still softens their edges (Medium's reads the
-    // nearest texel).
+    // High frame's 3D pass; the one filtered lookup left still softens their edges (Medium's
+    // reads the nearest texel).
     QualityLevel drawn = quality;
     if (software_) drawn.softShadows = false;
     // Each compiled variant holds memory in the driver: only the level in force is warmed up,
