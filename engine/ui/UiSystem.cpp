@@ -71,7 +71,7 @@ namespace {
 bool HidesWhatIsBelow(const GameObject& o) {
     if (o.GetComponent<Selectable>()) return false;  // its tint may let the picture through
     // The image that is painted: the first one alive.
-    const UiImage* image = o.FindComponent<UiImage>([](const UiImage& i) { return i.IsActiveAndEnabled(); });
+    const UiImage* image = LiveComponent<UiImage>(o);
     return image && image->sprite.Empty() && image->color.a >= 1.0f && image->fillAmount >= 1.0f &&
            image->cornerRadius <= 0;
 }
