@@ -55,7 +55,14 @@ struct ModeFixture : ::testing::Test {
         std::filesystem::remove_all(dir);
     }
 
+    static constexpr float kFrame = 1.0f / 64;
+    static constexpr int kFramesPerSecond = 64;
+
     World& world() { return runtime.GetWorld(); }
+
+    void Frames(int n) { runtime.RunFrames(n, kFrame); }
+    /// Whole seconds of frames (at time scale 1, also of game time).
+    void Seconds(float s) { Frames(int(s * kFramesPerSecond + 0.5f)); }
 
     void WriteAsset(const std::string& relative, const std::string& text) {
         std::filesystem::create_directories((dir / "assets" / relative).parent_path());

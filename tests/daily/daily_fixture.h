@@ -33,9 +33,6 @@ namespace daily_test {
 
 using namespace vantage;
 
-constexpr float kFrame = 1.0f / 64;
-constexpr int kFramesPerSecond = 64;
-
 struct DailyFixture : vantage::testing::ModeFixture {
     std::vector<std::string> adRequests;
 
@@ -93,11 +90,6 @@ struct DailyFixture : vantage::testing::ModeFixture {
         world().EndBuild();
         return daily;
     }
-
-    // ---- stepping ----
-    void Frames(int n) { runtime.RunFrames(n, kFrame); }
-    /// Whole seconds of frames (at time scale 1, also of game time).
-    void Seconds(float s) { Frames(int(s * kFramesPerSecond + 0.5f)); }
 
     // ---- reading ----
     static bool Shown(const ObjectHandle& o) { return o.Get() && o->ActiveSelf(); }

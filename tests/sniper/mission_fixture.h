@@ -33,9 +33,6 @@ namespace mission_test {
 
 using namespace vantage;
 
-constexpr float kFrame = 1.0f / 64;
-constexpr int kFramesPerSecond = 64;
-
 struct MissionFixture : vantage::testing::ModeFixture {
     std::vector<std::string> adRequests;
 
@@ -104,11 +101,6 @@ struct MissionFixture : vantage::testing::ModeFixture {
         world().EndBuild();
         return mission;
     }
-
-    // ---- stepping ----
-    void Frames(int n) { runtime.RunFrames(n, kFrame); }
-    /// Whole seconds of frames (at time scale 1, also of game time).
-    void Seconds(float s) { Frames(int(s * kFramesPerSecond + 0.5f)); }
 
     // ---- reading ----
     static bool Shown(const ObjectHandle& o) { return o.Get() && o->ActiveSelf(); }

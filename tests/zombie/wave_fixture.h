@@ -34,9 +34,6 @@ namespace zombie_test {
 
 using namespace vantage;
 
-constexpr float kFrame = 1.0f / 64;
-constexpr int kFramesPerSecond = 64;
-
 struct WaveFixture : vantage::testing::ModeFixture {
     ZombieManager* wave = nullptr;
     FirstPersonPlayer* player = nullptr;
@@ -85,8 +82,6 @@ struct WaveFixture : vantage::testing::ModeFixture {
     }
 
     // ---- stepping ----
-    void Frames(int n) { runtime.RunFrames(n, kFrame); }
-    void Seconds(float s) { Frames(int(s * kFramesPerSecond + 0.5f)); }
     void Kill(int n) {
         for (int i = 0; i < n; ++i) EventHandler::enemyDeath.Raise();
     }
