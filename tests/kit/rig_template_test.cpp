@@ -1,10 +1,18 @@
+#include <algorithm>
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/kit/CrosshairLook.h"
 #include "engine/kit/KitTypes.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/render/Texture.h"
 #include "engine/render/effects/ParticleEmitter.h"
+#include "engine/services/PlayerOptions.h"
 #include "engine/scene/BuiltinComponents.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTypes.h"
 #include "tests/kit/KitFixture.h"
 
@@ -35,6 +43,7 @@ struct RigTemplateTest : ::testing::Test {
     ~RigTemplateTest() override {
         KitHooks::Reset();
         WeaponCatalog::Clear();
+        OptionsStore::Reset();
         world.Clear();
         runtime.RemoveSystem(&physics);
     }
@@ -135,6 +144,91 @@ TEST_F(RigTemplateTest, AShotsShellFliesOutToTheRightBouncesOnTheFloorUnderThePl
     EXPECT_GT(seen, 0.9f) << "it lies there a moment";
     runtime.RunFrames(150, 1.0f / 60);
     EXPECT_EQ(world.Find("Shell"), nullptr) << "faded and gone";
+}
+
+TEST_F(RigTemplateTest, TheCrosshairLeavesItsMiddleOpenSoTheHoleAShotLeavesShows) {
+    // At 1280 x 720 a hole on a wall at 35 m is some 22 pixels across with a dark core of 8.
+    // The lines point at the middle from all four sides without covering it; the dot is finer
+    // than the core.
+    ASSERT_NE(std::getenv("VANTAGE_ASSETS"), nullptr);
+    UiSystem ui;
+    runtime.AddSystem(&ui);
+    ui.SetScreenSize(1280, 720);
+    GameObject* rig = Templates::Instantiate(TemplateRef{"Player"});
+    ASSERT_NE(rig, nullptr);
+    GameObject* crosshair = world.FindByPath("PlayerRig/KitHud/Crosshair");
+    ASSERT_NE(crosshair, nullptr);
+    const GameObject* dot = crosshair->GetComponent<CrosshairLook>()->dot.Get();
+    struct Case { CrosshairStyle style; float size, open; bool lines, withDot; } cases[] = {
+        {CrosshairStyle::Cross, 1, 6, true, false},      {CrosshairStyle::CrossAndDot, 1, 6, true, true},
+        {CrosshairStyle::Dot, 1, 6, false, true},        {CrosshairStyle::CrossAndDot, 0.5f, 3, true, true},
+        {CrosshairStyle::CrossAndDot, 2, 12, true, true},
+    };
+    const float cx = 640, cy = 360;
+    for (const Case& c : cases) {
+        OptionsStore::Edit([&](PlayerOptions& o) {
+            o.crosshairStyle = c.style;
+            o.crosshairSize = c.size;
+        });
+        runtime.RunFrames(1, 1.0f / 60);
+        ui.Layout();
+        int left = 0, right = 0, above = 0, below = 0, dots = 0;
+        for (UiImage* image : crosshair->GetComponentsInChildren<UiImage>()) {
+            const ScreenRect r = image->GetComponent<UiRect>()->ScreenRectangle();
+            const std::string what = image->gameObject().Name() + " at size " + std::to_string(c.size);
+            if (&image->gameObject() == dot) {
+                ++dots;
+                EXPECT_NEAR(r.x + r.width / 2, cx, 0.5f) << what;
+                EXPECT_NEAR(r.y + r.height / 2, cy, 0.5f) << what;
+                EXPECT_LE(std::max(r.width, r.height), 3 * c.size) << what;
+                continue;
+            }
+            // The nearest point of the line to the middle stays outside the open disc.
+            const float nx = std::clamp(cx, r.x, r.Right()), ny = std::clamp(cy, r.y, r.Bottom());
+            EXPECT_GE(std::hypot(nx - cx, ny - cy), c.open) << what;
+            left += r.Right() <= cx && r.y < cy && r.Bottom() > cy;
+            right += r.x >= cx && r.y < cy && r.Bottom() > cy;
+            above += r.Bottom() <= cy && r.x < cx && r.Right() > cx;
+            below += r.y >= cy && r.x < cx && r.Right() > cx;
+        }
+        const int lines = c.lines ? 1 : 0;
+        EXPECT_EQ(left, lines) << c.size;
+        EXPECT_EQ(right, lines);
+        EXPECT_EQ(above, lines);
+        EXPECT_EQ(below, lines);
+        EXPECT_EQ(dots, c.withDot ? 1 : 0);
+    }
+    runtime.RemoveSystem(&ui);
+}
+
+TEST_F(RigTemplateTest, TheScopesReticleLeavesItsCrossingOpenRoundAFineAimDot) {
+    // Through the scope a hole far off is 14-18 pixels across at 720 lines, some 12 pixels of
+    // the 512 x 512 picture, which fills the window's height.
+    ASSERT_NE(std::getenv("VANTAGE_ASSETS"), nullptr);
+    Image picture;
+    std::string error;
+    ASSERT_TRUE(ReadImageFile(Assets::Path("textures/ScopeReticle.png"), picture, error)) << error;
+    ASSERT_EQ(picture.width, 512);
+    ASSERT_EQ(picture.height, 512);
+    auto alpha = [&](int x, int y) { return int(picture.rgba[(size_t(y) * 512 + size_t(x)) * 4 + 3]); };
+    const float c = 255.5f;
+    int open = 0, inked = 0;
+    for (int y = 236; y < 276; ++y)
+        for (int x = 236; x < 276; ++x) {
+            const float r = std::hypot(x - c, y - c);
+            if (r > 3 && r < 9) {
+                ++open;
+                EXPECT_EQ(alpha(x, y), 0) << x << "," << y;
+            }
+        }
+    EXPECT_GT(open, 150);
+    EXPECT_GT(alpha(255, 255), 100) << "the dot at the point of aim";
+    // Beyond the open middle the fine lines run out on all four sides.
+    for (int d = 13; d < 20; ++d) {
+        const int rows[] = {alpha(255 - d, 255), alpha(256 + d, 256), alpha(255, 255 - d), alpha(256, 256 + d)};
+        for (int a : rows) inked += a > 200;
+    }
+    EXPECT_EQ(inked, 4 * 7);
 }
 
 TEST_F(RigTemplateTest, EveryKitTemplateBuilds) {
