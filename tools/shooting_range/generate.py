@@ -18,10 +18,11 @@ sys.path.insert(1, os.path.normpath(os.path.join(HERE, "..", "sniper_mode")))
 
 import hud as mission_hud  # noqa: E402
 import output  # noqa: E402
+import panels as P  # noqa: E402
 import textures  # noqa: E402
-from hud import ACCENT, BLUE, GREEN, GREY, INK, PALE  # noqa: E402
+from hud import INK, PALE  # noqa: E402
 from player import player_rig  # noqa: E402
-from scene import Obj, box, button, call, full, image, label, ui  # noqa: E402
+from scene import Obj, box, call, full, image, label, ui  # noqa: E402
 
 import range_scripts  # noqa: E402
 
@@ -129,38 +130,24 @@ def grounds():
 
 
 def canvas():
-    c = Obj("RangeCanvas")
-    c.add("Canvas", referenceResolution=[1920, 1080], matchWidthOrHeight=1, sortOrder=2)
-    # The pause panel answers the keyboard and the gamepad; under practice the keys are the rifle's.
-    c.add("KeyboardNavigation", modalOnly=True)
+    c = P.mode_canvas("RangeCanvas")
     p = {}
     hud = full("GameplayHud", c)
     p["hud"] = hud.path
-    ammo = ui("AmmoBox", hud, (0, 0), (40, 40), (300, 96), pivot=(0, 0))
-    image(ammo, INK, cornerRadius=18, raycastTarget=False)
-    label("Caption", ammo, "AMMO", 26, anchor=(0, 0.5), pos=(24, 0), box=(100, 60), align="MiddleLeft", color=PALE,
-          bold=True, pivot=(0, 0.5))
-    p["ammo"] = label("AmmoLabel", ammo, "0/0", 48, anchor=(1, 0.5), pos=(-24, 0), box=(170, 70), align="MiddleRight",
-                      bold=True, pivot=(1, 0.5)).path
+    p["ammo"] = P.readout("AmmoBox", hud, (0, 0), (40, 40), (300, 96), (0, 0), INK, "AMMO", 100, "AmmoLabel", "0/0", 48,
+                          170, PALE).path
     score = ui("ScoreBox", hud, (0.5, 1), (0, -36), (900, 80), pivot=(0.5, 1))
     image(score, INK, cornerRadius=18, raycastTarget=False)
     p["score"] = label("ScoreLabel", score, "", 36, box=(880, 70), bold=True).path
     score.add("RangeScoreboard", scoreLabel=p["score"])
-    button("PauseButton", hud, "II", [call(CONTROLLER, "ShootingRangeManager", "OnClickPause")], pos=(-80, -80),
-           size=(110, 110), anchor=(1, 1), color=[0.1, 0.14, 0.22, 0.8], font=52)
+    P.pause_button(hud, [call(CONTROLLER, "ShootingRangeManager", "OnClickPause")], mission_hud.PAUSE)
     panels = full("Panels", c)
-    pause, dialog = mission_hud._dialog("PausePanel", panels, "SHOOTING RANGE", ACCENT)
 
     def op(method):
         return [call(CONTROLLER, "ShootingRangeManager", method)]
 
-    label("Note", dialog, "The range keeps running while this is open.", 30, pos=(0, 150), box=(800, 50), color=PALE)
-    button("ResumeButton", dialog, "RESUME", op("OnClickResume"), pos=(0, 70), color=GREEN)
-    button("RestartButton", dialog, "RESTART", op("OnClickRestart"), pos=(0, -35), color=BLUE)
-    button("OptionsButton", dialog, "OPTIONS", [call(panels.path + "/OptionsPanel", "OptionsScreen", "Open")], pos=(0, -140),
-           color=GREY)
-    button("HomeButton", dialog, "HOME", op("OnClickHome"), pos=(0, -245), color=GREY)
-    mission_hud.options_over(panels, pause)
+    pause = mission_hud.pause_dialog(panels, op, "SHOOTING RANGE", "The range keeps running while this is open.")
+    P.options_over(panels, pause)
     pause.active = False
     p["pause"] = pause.path
     return c, p

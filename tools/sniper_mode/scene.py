@@ -150,11 +150,14 @@ def dialog(name, parent, title, title_color, panel_color, size=(900, 620), activ
     return screen, box
 
 
-def health_display(hud, ink, mode_flag):
+def health_display(hud, ink, mode_flag, scaled=False):
     """The player's health at the top left: a bar coloured by a gradient and the number, with the
-    Health_Manager of the mode named by `mode_flag` ("isSniper", "isZombie")."""
+    Health_Manager of the mode named by `mode_flag` ("isSniper", "isZombie"); `scaled` follows the
+    player's HUD scale."""
     health = ui("Health", hud, (0, 1), (40, -150), (420, 64), pivot=(0, 1))
     image(health, ink, cornerRadius=16, raycastTarget=False)
+    if scaled:
+        health.add("UserScaled")
     label("Cross", health, "+", 52, anchor=(0, 0.5), pos=(34, 2), box=(50, 60), color="#C8463D", bold=True)
     back = ui("Bar", health, (0, 0.5), (70, 0), (250, 24), pivot=(0, 0.5))
     image(back, "#3A4458", cornerRadius=12, raycastTarget=False)
