@@ -70,6 +70,8 @@ public:
         if (!render_) return false;
         // Screenshots read the picture back every frame, so only when one may be asked for.
         render_->KeepLastFrame(!options.screenshot.empty() || !options.script.empty());
+        // A still screen (a menu, a pause) is not drawn again and again.
+        render_->SkipUnchangedFrames(true);
         Add(render_.get());
         Window* opened = render_->GetWindow();
         int width = 1280, height = 720;

@@ -36,9 +36,10 @@ double FramePacer::MinimumFrameSeconds() const {
     return SwapDoesNotWait() ? period_ : 0.0;
 }
 
-FramePacer::Clock::time_point FramePacer::EndFrame(Clock::time_point frameBegan, Clock::time_point now) {
-    recent_[count_++ % kWindow] = std::chrono::duration<double>(now - frameBegan).count();
-    const double minimum = MinimumFrameSeconds();
+FramePacer::Clock::time_point FramePacer::EndFrame(Clock::time_point frameBegan, Clock::time_point now, bool drawn) {
+    if (drawn) recent_[count_++ % kWindow] = std::chrono::duration<double>(now - frameBegan).count();
+    double minimum = MinimumFrameSeconds();
+    if (!drawn && minimum <= 0) minimum = period_;
     if (minimum <= 0) return now;
     const auto deadline = frameBegan + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(minimum));
     if (deadline <= now) return now;

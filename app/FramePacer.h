@@ -30,8 +30,10 @@ public:
     void SetCap(std::optional<double> framesPerSecond) { cap_ = framesPerSecond; }
 
     /// Call once a frame has been drawn and swapped, with the time that frame began. Waits when
-    /// the frame came too early and returns the time the next frame begins.
-    Clock::time_point EndFrame(Clock::time_point frameBegan, Clock::time_point now);
+    /// the frame came too early and returns the time the next frame begins. A frame left undrawn
+    /// (`drawn` false: nothing changed on screen) had no swap to wait in, so it always waits
+    /// the cap or the display's period, and it is no evidence about the swap.
+    Clock::time_point EndFrame(Clock::time_point frameBegan, Clock::time_point now, bool drawn = true);
 
     /// The seconds a frame lasts at least, 0 for no wait: the player's cap, or the display's
     /// period while the swap does not wait.

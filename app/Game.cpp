@@ -15,6 +15,7 @@
 #include "app/StoreNotice.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/ContentChecks.h"
 #include "engine/scene/SceneLoader.h"
@@ -135,14 +136,17 @@ int Game::Loop() {
             frameTime_ = std::chrono::duration<float>(now - last).count();
             last = now;
         }
+        RenderSystem* render = RenderSystem::Current();
+        const int64_t drawnBefore = render ? render->FramesDrawn() : 0;
         Step();
+        const bool drawn = !render || render->Headless() || render->FramesDrawn() != drawnBefore;
         if (realTime && !firstFrameDrawn) {
             Log::Message("first frame drawn");  // start-up is measured to here
             firstFrameDrawn = true;
         }
         if (pacer) {
             pacer->SetCap(FrameRateCap(options_.frameCap));  // the player may change it at any time
-            pacer->EndFrame(last, clock::now());
+            pacer->EndFrame(last, clock::now(), drawn);
         }
         if (options_.frames && ++frames >= *options_.frames) break;
     }

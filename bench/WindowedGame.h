@@ -40,6 +40,7 @@ inline Game& WindowedGame(const char* program, const char* scene, std::vector<Pr
             std::exit(1);
         }
         if (Window* w = RenderSystem::Current()->GetWindow()) w->SetVsync(false);
+        RenderSystem::Current()->SkipUnchangedFrames(false);  // every frame measured is drawn
         return g;
     }();
     return *game;

@@ -144,6 +144,9 @@ public:
     virtual void SkipCovered(const ScreenInsets&) {}
     /// Shows the frame (swaps buffers).
     virtual void Present() = 0;
+    /// A frame left undrawn since nothing on screen would change: time for work that waits for
+    /// a quiet moment.
+    virtual void Idle() {}
     /// Keep a copy of each finished frame for ReadFrame (costs a read-back per frame).
     virtual void KeepLastFrame(bool keep) = 0;
     /// The last finished frame, rows top to bottom; false and `error` when there is none.

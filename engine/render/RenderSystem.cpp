@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/FrameSignature.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Visibility.h"
@@ -41,14 +42,26 @@ void RenderSystem::OnDraw() {
     if (!backend_->Draws()) return;
     World& world = Runtime::Get().GetWorld();
     const QualityLevel& quality = QualitySettings::Current();
-    backend_->BeginFrame(quality, !DistortionRegistry::Registered().empty());
-    if (coverSource_) backend_->SkipCovered(coverSource_(Screen::Width(), Screen::Height()));
+    const bool distortion = !DistortionRegistry::Registered().empty();
+    // Everything the frame shows is worked out before anything is drawn.
+    const ScreenInsets covered = coverSource_ ? coverSource_(Screen::Width(), Screen::Height()) : ScreenInsets{};
     Camera::AllEnabled(cameras_);
+    size_t views = 0;
     for (Camera* camera : cameras_) {
         if (&camera->gameObject().GetWorld() != &world) continue;
-        builder_.Build(*camera, world, quality, Screen::Aspect(), view_, stats_);
-        backend_->DrawView(view_);
-        DrawSceneLayers(*camera);
+        if (views == views_.size()) views_.emplace_back();
+        builder_.Build(*camera, world, quality, Screen::Aspect(), views_[views++], stats_);
+    }
+    if (SameAsShown(quality, distortion, covered, views)) {
+        ++framesSkipped_;
+        backend_->Idle();
+        return;
+    }
+    backend_->BeginFrame(quality, distortion);
+    backend_->SkipCovered(covered);
+    for (size_t i = 0; i < views; ++i) {
+        backend_->DrawView(views_[i]);
+        DrawSceneLayers(views_[i]);
     }
     backend_->EndScene();
     overlays_.Run(Screen::Width(), Screen::Height());
@@ -56,21 +69,61 @@ void RenderSystem::OnDraw() {
     ++framesDrawn_;
 }
 
-void RenderSystem::OnSceneUnloading() { RenderSettings::ResetToDefaults(); }
+bool RenderSystem::SameAsShown(const QualityLevel& quality, bool distortion, const ScreenInsets& covered, size_t views) {
+    Window* window = backend_->GetWindow();
+    // Taken every frame, so that a request made while frames are all drawn does not linger.
+    const bool asked = (window && window->TakeRedrawRequest()) || redraw_;
+    redraw_ = false;
+    if (!skipUnchanged_ || !signatureSource_ || !unsigned_.empty()) {
+        shownKnown_ = false;
+        return false;
+    }
+    Signature s;
+    s.Add(Screen::Width());
+    s.Add(Screen::Height());
+    AddToSignature(s, quality);
+    s.Add(distortion);
+    s.Add(covered);
+    s.Add(uint64_t(views));
+    for (size_t i = 0; i < views; ++i) AddToSignature(s, views_[i]);
+    signatureSource_(s);
+    const uint64_t now = s.Value();
+    const bool same = !asked && shownKnown_ && now == shown_;
+    shown_ = now;
+    shownKnown_ = true;
+    return same;
+}
 
-void RenderSystem::DrawSceneLayers(const Camera& camera) {
-    if (sceneLayers_.Empty()) return;
+void RenderSystem::OnSceneUnloading() {
+    RenderSettings::ResetToDefaults();
+    redraw_ = true;
+}
+
+void RenderSystem::DrawSceneLayers(const ViewData& view) {
+    if (sceneLayers_.Empty() || !view.camera) return;
     int width = 0, height = 0;
     if (!backend_->BeginSceneLayers(width, height)) return;
-    sceneLayers_.Run(camera, view_.viewProjection, width, height);
+    sceneLayers_.Run(*view.camera, view.viewProjection, width, height);
 }
 
-int RenderSystem::AddOverlay(Overlay overlay, int order) { return overlays_.Add(nextOverlayId_, std::move(overlay), order); }
-void RenderSystem::RemoveOverlay(int id) { overlays_.Remove(id); }
-int RenderSystem::AddSceneLayer(SceneLayer layer, int order) {
-    return sceneLayers_.Add(nextOverlayId_, std::move(layer), order);
+int RenderSystem::Track(int id, bool isSigned) {
+    if (!isSigned) unsigned_.push_back(id);
+    return id;
 }
-void RenderSystem::RemoveSceneLayer(int id) { sceneLayers_.Remove(id); }
+int RenderSystem::AddOverlay(Overlay overlay, int order, bool isSigned) {
+    return Track(overlays_.Add(nextOverlayId_, std::move(overlay), order), isSigned);
+}
+void RenderSystem::RemoveOverlay(int id) {
+    overlays_.Remove(id);
+    std::erase(unsigned_, id);
+}
+int RenderSystem::AddSceneLayer(SceneLayer layer, int order, bool isSigned) {
+    return Track(sceneLayers_.Add(nextOverlayId_, std::move(layer), order), isSigned);
+}
+void RenderSystem::RemoveSceneLayer(int id) {
+    sceneLayers_.Remove(id);
+    std::erase(unsigned_, id);
+}
 
 bool RenderSystem::ReadFrame(Image& out, std::string* error) {
     std::string why;

@@ -105,12 +105,34 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& o, std::string& error)
     w->fullscreen_ = o.fullscreen;
     w->mode_ = o.fullscreen ? WindowMode::Borderless : WindowMode::Windowed;
     w->SetVsync(o.vsync);
+    SDL_AddEventWatch(&Window::WatchEvents, w.get());
     Log::Messagef("window {}x{} on {} ({})", size.width, size.height, reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
                   reinterpret_cast<const char*>(glGetString(GL_VERSION)));
     return w;
 }
 
+int Window::WatchEvents(void* self, SDL_Event* event) {
+    auto* w = static_cast<Window*>(self);
+    if (event->type != SDL_WINDOWEVENT || event->window.windowID != SDL_GetWindowID(w->window_)) return 0;
+    switch (event->window.event) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            w->redrawAsked_ = true;
+            break;
+        default:
+            break;
+    }
+    return 0;
+}
+
 Window::~Window() {
+    if (window_) SDL_DelEventWatch(&Window::WatchEvents, this);
     if (context_) SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
     if (window_) SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

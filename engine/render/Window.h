@@ -1,11 +1,13 @@
 #pragma once
 // The game's window: SDL2 with an OpenGL 3.3 core context. Opening fails with a message (never
 // a crash) when there is no display to open it on.
+#include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace vantage {
 
@@ -64,11 +66,17 @@ public:
     void DrawableSize(int& width, int& height) const;
     void SetTitle(const std::string& title);
     void Swap();
+    /// Whether the desktop asked for the picture again since the last call (the window was
+    /// shown, exposed, resized, restored, or gained or lost focus): what is on screen may be gone.
+    bool TakeRedrawRequest() { return redrawAsked_.exchange(false); }
     SDL_Window* Native() const { return window_; }
 
 private:
     Window() = default;
+    /// Sees every event as it is queued, so that a request for a redraw is never missed.
+    static int WatchEvents(void* self, SDL_Event* event);
     SDL_Window* window_ = nullptr;
+    std::atomic<bool> redrawAsked_{true};
     void* context_ = nullptr;
     bool fullscreen_ = false;
     bool vsync_ = false;

@@ -142,14 +142,101 @@ void UiRenderer::EndFrame() {
 }
 
 void UiRenderer::Render(const std::vector<UiNode>& nodes, int width, int height, const InputField* focused) {
+    Prepare(nodes, width, height, focused);
+    Submit();
+}
+
+namespace {
+
+/// `list` emptied for a new picture, with the font and the whole picture's clip, as Dear ImGui
+/// sets up its own lists in a new frame (which must be under way).
+void StartList(ImDrawList& list) {
+    list._ResetForNewFrame();
+    list.PushTextureID(ImGui::GetIO().Fonts->TexID);
+    list.PushClipRectFullScreen();
+}
+
+void AddList(Signature& s, const ImDrawList& list) {
+    s.Add(list.VtxBuffer.Size);
+    s.AddBytes(list.VtxBuffer.Data, size_t(list.VtxBuffer.Size) * sizeof(ImDrawVert));
+    s.Add(list.IdxBuffer.Size);
+    s.AddBytes(list.IdxBuffer.Data, size_t(list.IdxBuffer.Size) * sizeof(ImDrawIdx));
+    s.Add(list.CmdBuffer.Size);
+    for (const ImDrawCmd& c : list.CmdBuffer) {
+        s.Add(c.ClipRect);
+        s.Add(static_cast<const void*>(c.TextureId));
+        s.Add(c.VtxOffset);
+        s.Add(c.IdxOffset);
+        s.Add(c.ElemCount);
+        s.Add(c.UserCallback != nullptr);
+        s.Add(c.UserCallbackData);
+    }
+}
+
+}  // namespace
+
+void UiRenderer::Prepare(const std::vector<UiNode>& nodes, int width, int height, const InputField* focused) {
     ContextScope scope(context_);
+    preparedWidth_ = preparedHeight_ = 0;
+    worldPlaces_ = Signature();
     if (!BeginFrame(width, height)) return;
-    UiPainter painter(*ImGui::GetBackgroundDrawList(), fonts_->Fonts(), [this](const std::string& path) { return textures_.Picture(path); }, paintCache_);
+    if (!screen_) {
+        screen_ = std::make_unique<ImDrawList>(ImGui::GetDrawListSharedData());
+        worldPaint_ = std::make_unique<ImDrawList>(ImGui::GetDrawListSharedData());
+    }
+    auto lookup = [this](const std::string& path) { return textures_.Picture(path); };
+    StartList(*screen_);
     screenNodes_.clear();
     for (const UiNode& n : nodes)
         if (!n.canvas->IsWorldSpace()) screenNodes_.push_back(n);
-    painter.Paint(screenNodes_, focused);
-    EndFrame();
+    UiPainter(*screen_, fonts_->Fonts(), lookup, paintCache_).Paint(screenNodes_, focused);
+    screen_->_PopUnusedDrawCmd();
+
+    // The world canvases are painted again for each camera that sees them when drawn; what they
+    // show follows from their own paint, where they stand, and the camera (in the 3D signature).
+    StartList(*worldPaint_);
+    screenNodes_.clear();
+    const Canvas* last = nullptr;
+    for (const UiNode& n : nodes) {
+        if (!n.canvas->IsWorldSpace()) continue;
+        screenNodes_.push_back(n);
+        if (n.canvas == last) continue;
+        last = n.canvas;
+        worldPlaces_.Add(n.canvas->PixelToWorldMatrix());
+        worldPlaces_.Add(n.canvas->transform().Position());
+        worldPlaces_.Add(static_cast<const void*>(n.canvas->worldCamera.Get()));
+    }
+    if (!screenNodes_.empty()) UiPainter(*worldPaint_, fonts_->Fonts(), lookup, paintCache_).Paint(screenNodes_, focused);
+    worldPaint_->_PopUnusedDrawCmd();
+    ImGui::EndFrame();
+    preparedWidth_ = width;
+    preparedHeight_ = height;
+}
+
+void UiRenderer::AddToSignature(Signature& s) const {
+    s.Add(graphicsGeneration_);
+    s.Add(preparedWidth_);
+    s.Add(preparedHeight_);
+    if (preparedWidth_ <= 0) return;
+    AddList(s, *screen_);
+    AddList(s, *worldPaint_);
+    s.Add(worldPlaces_.Value());
+}
+
+void UiRenderer::Submit() {
+    if (preparedWidth_ <= 0 || screen_->CmdBuffer.Size == 0) return;
+    ContextScope scope(context_);
+    ImDrawList* lists[] = {screen_.get()};
+    ImDrawData data;
+    data.Valid = true;
+    data.CmdLists = lists;
+    data.CmdListsCount = 1;
+    data.TotalVtxCount = screen_->VtxBuffer.Size;
+    data.TotalIdxCount = screen_->IdxBuffer.Size;
+    data.DisplayPos = ImVec2(0, 0);
+    data.DisplaySize = ImVec2(float(preparedWidth_), float(preparedHeight_));
+    data.FramebufferScale = ImVec2(1, 1);
+    ImGui_ImplOpenGL3_RenderDrawData(&data);
 }
 
 void UiRenderer::RenderWorld(const std::vector<UiNode>& nodes, int width, int height, const Mat4& viewProjection,
@@ -212,6 +299,8 @@ void UiRenderer::ReleaseGraphics() {
     }
     ImGui_ImplOpenGL3_Shutdown();
     glReady_ = false;
+    preparedWidth_ = preparedHeight_ = 0;
+    ++graphicsGeneration_;
 }
 
 }  // namespace vantage

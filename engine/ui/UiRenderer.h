@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Signature.h"
 #include "engine/ui/UiFontAtlas.h"
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/UiPainter.h"
@@ -25,8 +26,18 @@ public:
     UiRenderer(const UiRenderer&) = delete;
     UiRenderer& operator=(const UiRenderer&) = delete;
 
-    /// The screen-space canvases, over the current framebuffer of `width` × `height` pixels.
+    /// The screen-space canvases, over the current framebuffer of `width` × `height` pixels
+    /// (Prepare, then Submit).
     void Render(const std::vector<UiNode>& nodes, int width, int height, const InputField* focused);
+    /// Paints the screen-space canvases for a `width` × `height` picture, ready for Submit, and
+    /// tells the world-space ones' paint to the signature (AddToSignature).
+    void Prepare(const std::vector<UiNode>& nodes, int width, int height, const InputField* focused);
+    /// Adds to `s` what decides the pictures painted by the last Prepare: every vertex, index,
+    /// draw command, texture and clip rectangle of the screen's, the world canvases' own paint
+    /// and where each of those canvases stands.
+    void AddToSignature(Signature& s) const;
+    /// Draws what the last Prepare painted over the current framebuffer.
+    void Submit();
     /// The world-space canvases `inView` takes, into a 3D picture of `width` × `height` pixels
     /// whose depth test is on: farthest first, each through `viewProjection` from `eye`, and
     /// tested as if it stood kWorldCanvasLift nearer the eye.
@@ -61,6 +72,12 @@ private:
     std::vector<Mat4> canvasToClip_;  // one per world canvas drawn, read by the draw's callbacks
     std::vector<UiNode> screenNodes_;
     UiPaintCache paintCache_;
+    // Painted by Prepare: the screen's draws, and the world canvases' (for their signature only).
+    std::unique_ptr<ImDrawList> screen_;
+    std::unique_ptr<ImDrawList> worldPaint_;
+    Signature worldPlaces_;  // each world canvas's place and camera, as of the last Prepare
+    int preparedWidth_ = 0, preparedHeight_ = 0;
+    uint64_t graphicsGeneration_ = 0;  // texture names start again after ReleaseGraphics
 };
 
 }  // namespace vantage

@@ -45,7 +45,13 @@ UiSystem* UiSystem::Find() {
 
 World& UiSystem::TheWorld() const { return world_ ? *world_ : Runtime::Get().GetWorld(); }
 
+void UiSystem::OnLateFrame() {
+    drawBegun_ = false;  // what happens until the draw may destroy widgets
+    if (!laidOutByDraw_) Layout();
+}
+
 void UiSystem::OnSceneUnloading() {
+    drawBegun_ = false;
     presses_.clear();
     focused_ = Ref<InputField>();
 }
@@ -81,6 +87,10 @@ bool HidesWhatIsBelow(const GameObject& o) {
 ScreenInsets UiSystem::Covered(int width, int height) {
     SetScreenSize(width, height);
     Layout();
+    return CoveredByLayout(width, height);
+}
+
+ScreenInsets UiSystem::CoveredByLayout(int width, int height) const {
     ScreenInsets c;
     const float w = float(width), h = float(height), slack = 0.5f;
     for (const UiNode& n : nodes_) {
@@ -219,18 +229,31 @@ void UiSystem::KeyEnter() {
     }
 }
 
-void UiSystem::Draw(int width, int height) {
+ScreenInsets UiSystem::BeginDraw(int width, int height) {
     SetScreenSize(width, height);
     Layout();
     if (!renderer_) renderer_ = std::make_unique<UiRenderer>();
-    renderer_->Render(nodes_, width_, height_, FocusedInput());
+    renderer_->Prepare(nodes_, width_, height_, FocusedInput());
+    drawBegun_ = true;
+    return CoveredByLayout(width_, height_);
+}
+
+void UiSystem::AddToSignature(Signature& s) const {
+    s.Add(drawBegun_);
+    if (drawBegun_ && renderer_) renderer_->AddToSignature(s);
+}
+
+void UiSystem::Draw(int width, int height) {
+    if (!drawBegun_ || width != width_ || height != height_) BeginDraw(width, height);
+    drawBegun_ = false;
+    renderer_->Submit();
 }
 
 void UiSystem::DrawWorld(int width, int height, const Mat4& viewProjection, const Vec3& eye,
                          const CanvasFilter& inView) {
     Canvas::EnabledIn(TheWorld(), canvases_);
     if (std::none_of(canvases_.begin(), canvases_.end(), [](const Canvas* c) { return c->IsWorldSpace(); })) return;
-    Layout();  // what was destroyed since the last layout is gone from it
+    if (!drawBegun_) Layout();  // what was destroyed since the last layout is gone from it
     if (!renderer_) renderer_ = std::make_unique<UiRenderer>();
     renderer_->RenderWorld(nodes_, width, height, viewProjection, eye, inView, FocusedInput());
 }

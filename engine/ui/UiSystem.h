@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/core/Handle.h"
+#include "engine/core/Signature.h"
 #include "engine/core/System.h"
 #include "engine/core/ScreenInsets.h"
 #include "engine/ui/UiLayout.h"
@@ -40,7 +41,9 @@ public:
     static UiSystem* Find();
 
     int Order() const override { return 90; }
-    void OnLateFrame() override { Layout(); }
+    /// Lays out for whoever reads the widgets' rectangles before the next frame, unless the
+    /// frame's drawing lays out anyway (LaidOutByDraw).
+    void OnLateFrame() override;
     void OnSceneUnloading() override;
 
     /// Screen size in pixels (the window's drawable size); Draw sets it too.
@@ -60,6 +63,10 @@ public:
     /// below them: plain images of full opacity (no picture, no partial fill, no rounded corners,
     /// not tinted by a button) that span a whole edge, such as a scope's bars.
     ScreenInsets Covered(int width, int height);
+
+    /// Drawing lays out at the start of every frame (BeginDraw): the layout after LateUpdate
+    /// is then left out, so that a frame lays out once.
+    void LaidOutByDraw(bool byDraw) { laidOutByDraw_ = byDraw; }
 
     // ---- pointer (mouse or touch; `pointer` tells touches apart) ----
     void PointerDown(float x, float y, int pointer = 0);
@@ -81,8 +88,17 @@ public:
     InputField* FocusedInput() const;
 
     // ---- drawing ----
+    /// Starts drawing a frame of a `width` × `height` screen: lays out once for everything the
+    /// frame draws (a scene change may have destroyed widgets since the last layout), paints the
+    /// screen-space canvases for Draw, and returns what they cover (as Covered). Needs a current
+    /// OpenGL 3.3 context.
+    ScreenInsets BeginDraw(int width, int height);
+    /// Adds to `s` what decides the widgets' picture painted by the last BeginDraw (see
+    /// UiRenderer::AddToSignature).
+    void AddToSignature(Signature& s) const;
     /// Draws the screen-space canvases over the current framebuffer (`width` × `height` pixels)
-    /// with OpenGL. The first call loads the fonts and sets up the GL objects.
+    /// with OpenGL: what BeginDraw painted for this size, else laid out and painted now. The
+    /// first call loads the fonts and sets up the GL objects.
     void Draw(int width, int height);
     /// Draws the world-space canvases that `inView` takes into the 3D picture being drawn
     /// (`width` × `height` pixels, its depth test on), through the camera's `viewProjection`
@@ -102,6 +118,7 @@ private:
     Selectable* OwnerSelectable(GameObject& hit, const Canvas* canvas) const;
     const UiNode* NodeOf(const GameObject& object) const;
     void Drag(Selectable& s, float x);
+    ScreenInsets CoveredByLayout(int width, int height) const;
 
     World* world_;
     int width_ = 1920;
@@ -112,6 +129,8 @@ private:
     Ref<InputField> focused_;
     std::function<void(int&, int&)> sizeSource_;
     std::unique_ptr<UiRenderer> renderer_;
+    bool laidOutByDraw_ = false;
+    bool drawBegun_ = false;  // BeginDraw's layout and paint are this frame's
 };
 
 }  // namespace vantage

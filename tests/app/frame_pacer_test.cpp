@@ -17,14 +17,15 @@ struct SimulatedClock {
     std::vector<double> waitsMs;  // how long each frame waited
 };
 
-/// Plays `frames` frames whose work and swap take `workMs` each; returns how long each waited.
-std::vector<double> Play(FramePacer& pacer, SimulatedClock& run, int frames, double workMs) {
+/// Plays `frames` frames whose work and swap take `workMs` each (drawn, or left undrawn as
+/// unchanged); returns how long each waited.
+std::vector<double> Play(FramePacer& pacer, SimulatedClock& run, int frames, double workMs, bool drawn = true) {
     run.waitsMs.clear();
     for (int i = 0; i < frames; ++i) {
         const Clock::time_point began = run.now;
         run.now += std::chrono::duration_cast<Clock::duration>(Ms(workMs));
         const Clock::time_point swapped = run.now;
-        run.now = pacer.EndFrame(began, swapped);
+        run.now = pacer.EndFrame(began, swapped, drawn);
         run.waitsMs.push_back(Ms(run.now - swapped).count());
     }
     return run.waitsMs;
@@ -94,6 +95,23 @@ TEST(FramePacing, ThePlayersCapOverridesTheDisplay) {
     pacer.SetCap(std::nullopt);
     Play(pacer, run, 20, 1.0);
     EXPECT_NEAR(pacer.MinimumFrameSeconds(), 1.0 / 60, 1e-9);
+}
+
+TEST(FramePacing, AFrameLeftUndrawnWaitsItsPeriodAndSaysNothingAboutTheSwap) {
+    FramePacer pacer = Pacer(60, true);
+    SimulatedClock run;
+    Play(pacer, run, 15, 16.7);
+    ASSERT_FALSE(pacer.SwapDoesNotWait());
+    // A still menu: no swap to wait in, so the pacer waits, and the quick frames are not taken
+    // for a swap that ignores vsync.
+    for (double w : Play(pacer, run, 30, 1.0, false)) EXPECT_NEAR(1.0 + w, 1000.0 / 60, 1e-3);
+    EXPECT_FALSE(pacer.SwapDoesNotWait());
+    for (double w : Play(pacer, run, 5, 16.7)) EXPECT_EQ(w, 0) << "drawn frames wait in the swap again";
+    // The player's cap holds for them too; "unlimited" still waits a period rather than spin.
+    pacer.SetCap(30);
+    for (double w : Play(pacer, run, 5, 1.0, false)) EXPECT_NEAR(1.0 + w, 1000.0 / 30, 1e-3);
+    pacer.SetCap(0);
+    for (double w : Play(pacer, run, 5, 1.0, false)) EXPECT_NEAR(1.0 + w, 1000.0 / 60, 1e-3);
 }
 
 TEST(FramePacing, ThePreciseWaitEndsOnTimeNeverEarly) {

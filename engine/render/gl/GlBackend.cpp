@@ -587,6 +587,10 @@ void GlBackend::Present() {
     }
     window_->Swap();
     // After the swap: the frame just drawn is on screen, the next one pays for the compile.
+    WarmUpOne();
+}
+
+void GlBackend::WarmUpOne() {
     while (!warmUp_.empty()) {
         const uint32_t flags = warmUp_.back();
         warmUp_.pop_back();

@@ -35,6 +35,7 @@ public:
     void EndScene() override;
     void SkipCovered(const ScreenInsets& covered) override { covered_ = covered; }
     void Present() override;
+    void Idle() override { WarmUpOne(); }
     void KeepLastFrame(bool keep) override { keepLastFrame_ = keep; }
     bool ReadFrame(Image& out, std::string& error) override;
     Window* GetWindow() override { return window_.get(); }
@@ -43,6 +44,8 @@ private:
     explicit GlBackend(std::unique_ptr<Window> window);
     bool Init(std::string& error);
     Program* Variant(uint32_t flags);
+    /// Compiles the next surface variant still to warm up, if any.
+    void WarmUpOne();
     void DrawShadowMap(const ViewData& view);
     /// Draws `casters` into `target` (cleared first when `clear`).
     void DrawCasters(const vantage::DrawList& casters, const ViewData& view, const ShadowMap& target, bool clear);
