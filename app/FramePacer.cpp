@@ -43,11 +43,15 @@ FramePacer::Clock::time_point FramePacer::EndFrame(Clock::time_point frameBegan,
     if (minimum <= 0) return now;
     const auto deadline = frameBegan + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(minimum));
     if (deadline <= now) return now;
-    wait_(deadline);
+    wait_(deadline, drawn);
     return deadline;
 }
 
-void FramePacer::PreciseWait(Clock::time_point until) {
+void FramePacer::PreciseWait(Clock::time_point until, bool precise) {
+    if (!precise) {
+        std::this_thread::sleep_until(until);
+        return;
+    }
     if (until - Clock::now() > kSpin) std::this_thread::sleep_until(until - kSpin);
     while (Clock::now() < until) std::this_thread::yield();
 }

@@ -18,8 +18,10 @@ namespace vantage::app {
 class FramePacer {
 public:
     using Clock = std::chrono::steady_clock;
-    /// Waits until the given time (sleeping, then spinning); replaceable for tests.
-    using WaitUntil = std::function<void(Clock::time_point)>;
+    /// Waits until the given time: `precise`, sleeping then spinning; else sleeping alone (a
+    /// frame left undrawn shows nothing, so waking a little late costs nothing). Replaceable
+    /// for tests.
+    using WaitUntil = std::function<void(Clock::time_point, bool precise)>;
 
     /// `refreshHz`: the display's refresh rate, 0 or less when unknown (60 is used).
     /// `vsyncAsked`: whether the swap was asked to wait for the display.
@@ -41,7 +43,7 @@ public:
     /// Whether the recent frames returned from the swap without waiting for the display.
     bool SwapDoesNotWait() const;
 
-    static void PreciseWait(Clock::time_point until);
+    static void PreciseWait(Clock::time_point until, bool precise = true);
 
 private:
     static constexpr std::size_t kWindow = 15;

@@ -1,7 +1,11 @@
-// Script steps about the window: its size, and whether the widgets fit it.
+// Script steps about the window: its size, whether the widgets fit it, and how many frames it
+// draws (a still screen is not drawn again).
 #include <fmt/format.h>
 
+#include <iostream>
+
 #include "app/Game.h"
+#include "app/NumberArgs.h"
 #include "app/ScriptSteps.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/NullBackend.h"
@@ -39,6 +43,24 @@ void AddWindowSteps(ScriptRunner& r) {
         g.Step();
         if (dw != w || dh != h) return {Outcome::CheckFailed, fmt::format("the window is {} x {}", dw, dh)};
         return {};
+    }});
+    r.AddCommand("expect-drawn-frames", {3, 3, "expect-drawn-frames <|>|= N FRAMES", [](Game& g, const ScriptStep& s) -> Outcome {
+        const std::string& op = s.args[0];
+        const auto want = ParseWhole(s.args[1], 0, kMaxFrames);
+        const auto frames = ParseWhole(s.args[2], 0, kMaxFrames);
+        if ((op != "<" && op != ">" && op != "=") || !want || !frames)
+            return {Outcome::BadStep, "expect-drawn-frames <|>|= N FRAMES, counts " + WholeRange(0, kMaxFrames)};
+        RenderSystem* render = RenderSystem::Current();
+        const int64_t before = render ? render->FramesDrawn() : 0;
+        for (long long i = 0; i < *frames && g.ContentFailure().empty(); ++i) g.Step();
+        if (!render || render->Headless()) {
+            std::cout << "expect-drawn-frames skipped: nothing is drawn headless\n";
+            return {};
+        }
+        const long long drawn = render->FramesDrawn() - before;
+        const bool holds = op == "<" ? drawn < *want : op == ">" ? drawn > *want : drawn == *want;
+        if (holds) return {};
+        return {Outcome::CheckFailed, fmt::format("{} of the {} frames were drawn", drawn, *frames)};
     }});
     r.AddCommand("check-layout", {0, 0, "check-layout", [](Game&, const ScriptStep&) -> Outcome {
         UiSystem* ui = UiSystem::Find();

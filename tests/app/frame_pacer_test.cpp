@@ -2,6 +2,7 @@
 // the frame rate; the clock is simulated.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "app/FramePacer.h"
@@ -32,7 +33,7 @@ std::vector<double> Play(FramePacer& pacer, SimulatedClock& run, int frames, dou
 }
 
 FramePacer Pacer(double hz, bool vsync) {
-    return FramePacer(hz, vsync, [](Clock::time_point) {});
+    return FramePacer(hz, vsync, [](Clock::time_point, bool) {});
 }
 
 struct PacingCase {
@@ -98,7 +99,8 @@ TEST(FramePacing, ThePlayersCapOverridesTheDisplay) {
 }
 
 TEST(FramePacing, AFrameLeftUndrawnWaitsItsPeriodAndSaysNothingAboutTheSwap) {
-    FramePacer pacer = Pacer(60, true);
+    std::vector<bool> precise;
+    FramePacer pacer(60, true, [&](Clock::time_point, bool p) { precise.push_back(p); });
     SimulatedClock run;
     Play(pacer, run, 15, 16.7);
     ASSERT_FALSE(pacer.SwapDoesNotWait());
@@ -106,6 +108,8 @@ TEST(FramePacing, AFrameLeftUndrawnWaitsItsPeriodAndSaysNothingAboutTheSwap) {
     // for a swap that ignores vsync.
     for (double w : Play(pacer, run, 30, 1.0, false)) EXPECT_NEAR(1.0 + w, 1000.0 / 60, 1e-3);
     EXPECT_FALSE(pacer.SwapDoesNotWait());
+    ASSERT_EQ(precise.size(), 30u);
+    EXPECT_EQ(std::count(precise.begin(), precise.end(), true), 0) << "nothing is shown: a plain sleep, no spin";
     for (double w : Play(pacer, run, 5, 16.7)) EXPECT_EQ(w, 0) << "drawn frames wait in the swap again";
     // The player's cap holds for them too; "unlimited" still waits a period rather than spin.
     pacer.SetCap(30);
