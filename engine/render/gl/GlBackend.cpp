@@ -555,7 +555,6 @@ void GlBackend::EndScene() {
         glUniform1i(p.Uniform("uPicture"), 0);
         glUniform1i(p.Uniform("uSamples"), scene_.Samples());
         glUniform2f(p.Uniform("uScale"), float(sceneWidth_) / float(width_), float(sceneHeight_) / float(height_));
-        if (smoothEdges) glUniform2f(p.Uniform("uTexel"), 1.0f / float(sceneWidth_), 1.0f / float(sceneHeight_));
         ScissorUncovered(width_, height_);
         glBindVertexArray(emptyVao_);
         glDrawArrays(GL_TRIANGLES, 0, 3);

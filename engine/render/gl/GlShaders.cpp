@@ -291,16 +291,17 @@ void main() { fragColor = texelFetch(uPicture, ivec2(gl_FragCoord.xy * uScale), 
 )";
 
 // Edge smoothing after the picture is drawn, cut down from FXAA for a software renderer, which
-// pays for every lookup at every pixel (it runs both sides of a branch): four bilinear taps half
-// a texel off the corners each average a 2x2 block. Where their contrast with the pixel is low
-// (FXAA's test) the pixel is kept exactly as drawn; on an edge it becomes the average of the
-// corner blocks, weighted towards those lying along the edge (across the luma gradient). Five
-// lookups a pixel, about a third of what 4x multisampling costs there.
+// pays for every lookup at every pixel (it runs both sides of a branch) and about twice as much
+// for a filtered one as for a plain texel: the pixel and its four neighbours, read as they are.
+// Where their contrast is low (FXAA's test) the pixel is kept exactly as drawn; on an edge it is
+// averaged with the pair of neighbours lying along the edge (each pair weighted by how much the
+// picture changes across the other), so a stair of pixels along a slanted edge becomes a ramp
+// while detail across the edge stays sharp. Five plain lookups a pixel: less than half the cost
+// of four filtered ones.
 const char* kEdgeSmoothFragment = R"(
 in vec2 vUv;
 out vec4 fragColor;
-uniform sampler2D uPicture;  // bilinear
-uniform vec2 uTexel;         // 1 / picture size
+uniform sampler2D uPicture;
 #ifdef DISTORTED
 uniform sampler2D uOffsets;
 uniform vec2 uPictureSize;
@@ -313,31 +314,26 @@ void main() {
 #ifdef DISTORTED
     // Smoothed where the distortion moves the pixel to, as the plain copy would fetch it.
     ivec2 c = ivec2(gl_FragCoord.xy * uScale);
-    vec2 at = vec2(c) + 0.5 + texelFetch(uOffsets, c, 0).xy * 0.5 * uPictureSize;
-    vec2 uv = clamp(at, vec2(0.5), uPictureSize - 0.5) / uPictureSize;
+    vec2 at = vec2(c) + texelFetch(uOffsets, c, 0).xy * 0.5 * uPictureSize;
+    c = clamp(ivec2(round(at)), ivec2(0), ivec2(uPictureSize) - 1);
 #else
-    vec2 uv = vUv;
+    ivec2 c = ivec2(gl_FragCoord.xy);
 #endif
-    vec4 m = texture(uPicture, uv);
-    vec2 h = 0.5 * uTexel;
-    vec3 upLeft = texture(uPicture, uv + vec2(-h.x, h.y)).rgb;
-    vec3 upRight = texture(uPicture, uv + vec2(h.x, h.y)).rgb;
-    vec3 downLeft = texture(uPicture, uv + vec2(-h.x, -h.y)).rgb;
-    vec3 downRight = texture(uPicture, uv + vec2(h.x, -h.y)).rgb;
-    float ul = Luma(upLeft), ur = Luma(upRight), dl = Luma(downLeft), dr = Luma(downRight), lm = Luma(m.rgb);
-    float lumaMax = max(max(ul, ur), max(dl, dr));
-    float lumaMin = min(min(ul, ur), min(dl, dr));
-    bool plain = max(lumaMax, lm) - min(lumaMin, lm) < max(kEdgeThresholdMin, lumaMax * kEdgeThreshold);
+    vec4 m = texelFetch(uPicture, c, 0);
+    vec3 n = texelFetchOffset(uPicture, c, 0, ivec2(0, 1)).rgb;
+    vec3 s = texelFetchOffset(uPicture, c, 0, ivec2(0, -1)).rgb;
+    vec3 e = texelFetchOffset(uPicture, c, 0, ivec2(1, 0)).rgb;
+    vec3 w = texelFetchOffset(uPicture, c, 0, ivec2(-1, 0)).rgb;
+    float ln = Luma(n), ls = Luma(s), le = Luma(e), lw = Luma(w), lm = Luma(m.rgb);
+    float lumaMax = max(max(max(ln, ls), max(le, lw)), lm);
+    float lumaMin = min(min(min(ln, ls), min(le, lw)), lm);
+    bool plain = lumaMax - lumaMin < max(kEdgeThresholdMin, lumaMax * kEdgeThreshold);
 
-    vec2 gradient = vec2((ur + dr) - (ul + dl), (ul + ur) - (dl + dr));
-    gradient /= max(length(gradient), 1e-6);
-    const float d = 0.70710678;  // the corners' directions, unit length
-    float wUl = 1.0 - abs(dot(gradient, vec2(-d, d)));
-    float wUr = 1.0 - abs(dot(gradient, vec2(d, d)));
-    float wDl = 1.0 - abs(dot(gradient, vec2(-d, -d)));
-    float wDr = 1.0 - abs(dot(gradient, vec2(d, -d)));
-    vec3 smoothed = (upLeft * wUl + upRight * wUr + downLeft * wDl + downRight * wDr) /
-                    max(wUl + wUr + wDl + wDr, 1e-6);
+    // How much the picture changes left to right and bottom to top around the pixel: a
+    // horizontal edge changes up the picture, and is blended with the pixels beside it.
+    vec2 across = vec2(abs(le - lw) + abs(le + lw - 2.0 * lm), abs(ln - ls) + abs(ln + ls - 2.0 * lm));
+    across /= max(across.x + across.y, 1e-6);
+    vec3 smoothed = (m.rgb + across.y * (e + w) + across.x * (n + s)) * (1.0 / 3.0);
     fragColor = vec4(plain ? m.rgb : smoothed, m.a);
 }
 )";
