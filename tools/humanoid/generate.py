@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the humanoid characters into assets/: their skinned part meshes, the held weapons, the
-character templates, animation clips and controllers.
+"""Writes the humanoid characters into assets/: their skinned part meshes and the face's pictures,
+the held weapons, the character templates, animation clips and controllers.
 
     python3 tools/humanoid/generate.py [--rig PATH]          (from anywhere)
     python3 tools/humanoid/generate.py --check [--rig PATH]  # exit 1 when a committed file is out of date
@@ -72,6 +72,8 @@ def main(argv):
         sys.exit("no rig tool at %s: build it (cmake --build build --target vantage-rig) or pass --rig" % rig)
     with tempfile.TemporaryDirectory() as work:
         files = {"assets/" + path: text.encode() for path, text in outputs(rig, work).items()}
+    for far in (False, True):
+        files["assets/" + skin.face_texture(far)] = skin.face_picture(far)
     output.write_or_check(ROOT, files, [("assets/characters", ".mesh.json", None)], "--check" in argv,
                           "tools/humanoid/generate.py")
 

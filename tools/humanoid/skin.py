@@ -6,13 +6,14 @@ The face has blend shapes: "Blink" (eyes shut), "Pain" (squint, brows down, mout
 "Scream" (jaw dropped, mouth wide, brows up)."""
 import math
 
+import face as F
 import meshes as M
 
 SIDES = (("Left", -1), ("Right", 1))
 
 # Detail per level: segments round the body and round the limbs, rings of an ellipsoid.
-NEAR = dict(body=12, limb=8, head=14, head_rings=10, small=8, small_rings=5, tiny=6, tiny_rings=4)
-FAR = dict(body=6, limb=4, head=6, head_rings=5, small=4, small_rings=3, tiny=4, tiny_rings=2)
+NEAR = dict(body=12, limb=8, head=16, head_rings=10, small=8, small_rings=5, tiny=6, tiny_rings=4)
+FAR = dict(body=6, limb=4, head=8, head_rings=5, small=4, small_rings=3, tiny=4, tiny_rings=2)
 
 SPINE = M.chain(["Head", "Neck", "Spine2", "Spine1", "Spine", "Hips"], [1.54, 1.46, 1.29, 1.17, 1.05], blend=0.04)
 
@@ -22,6 +23,7 @@ SKULL_C, SKULL_R = (0.0, 1.652, 0.012), (0.097, 0.122, 0.112)
 JAW_Y = 1.615  # below this, the front of the face drops with a scream
 EYE_Y, EYE_Z, EYE_X = 1.668, 0.104, 0.038
 MOUTH = (0.0, 1.598, 0.112)
+BROW_Y = 1.694
 
 
 def jaw_drop(p, amount=0.022):
@@ -46,7 +48,11 @@ def head(d):
         m.add(M.ellipsoid((0, 1.642, 0.118), (0.014, 0.026, 0.024), d["tiny"], d["tiny_rings"], M.one("Head")))
         for _side, s in SIDES:
             m.add(M.ellipsoid((0.098 * s, 1.655, 0.0), (0.014, 0.03, 0.02), d["tiny"], d["tiny_rings"], M.one("Head")))
-    return m.shape("Scream", jaw_drop)
+    return F.wrap_head(m, SKULL_C[2]).shape("Scream", jaw_drop)
+
+
+def face_picture(far):
+    return F.picture(far, EYE_Y, EYE_X, EYE_Z, BROW_Y, MOUTH[1], SKULL_C[2])
 
 
 def eyes(d):
@@ -71,7 +77,7 @@ def mouth(d):
 def brows(d):
     m = M.Mesh()
     for _side, s in SIDES:
-        m.add(M.ellipsoid((0.042 * s, 1.694, 0.1), (0.022, 0.005, 0.008), d["tiny"], d["tiny_rings"], M.one("Head")))
+        m.add(M.ellipsoid((0.042 * s, BROW_Y, 0.1), (0.022, 0.005, 0.008), d["tiny"], d["tiny_rings"], M.one("Head")))
     # Pain pulls the inner ends down, a scream lifts them all.
     m.shape("Pain", lambda p: (0.0, -0.008 * max(0.0, 1 - abs(p[0]) / 0.05), 0.0))
     return m.shape("Scream", lambda p: (0.0, 0.01, 0.0))
@@ -84,7 +90,7 @@ def hands(d):
     for side, s in SIDES:
         m.add(M.ellipsoid((0.18 * s, 0.805, 0.005), (0.026, 0.058, 0.042), d["small"], d["small_rings"],
                           M.one(side + "Hand")))
-    return m
+    return F.plain(m)
 
 
 def arm_weights(side):
@@ -209,7 +215,7 @@ def mask(d):
 
 
 def mask_eyes(d):
-    return M.ellipsoid((0, EYE_Y, 0.117), (0.055, 0.017, 0.014), d["small"], 2, M.one("Head"))
+    return F.plain(M.ellipsoid((0, EYE_Y, 0.117), (0.055, 0.017, 0.014), d["small"], 2, M.one("Head")))
 
 
 def vest(d):
@@ -271,7 +277,7 @@ PARTS = {
     "Sleeves": (sleeves, "sleeve", True), "Trousers": (trousers, "trousers", True), "Belt": (belt, "belt", False),
     "Shoes": (shoes, "shoes", True), "Hair": (hair, "hair", True), "Beanie": (beanie, "hat", True),
     "Cap": (cap, "hat", True), "Boonie": (boonie, "hat", True), "Mask": (mask, "mask", True),
-    "MaskEyes": (mask_eyes, "skin", False), "Vest": (vest, "vest", True), "Pouches": (pouches, "belt", False),
+    "MaskEyes": (mask_eyes, "skin", True), "Vest": (vest, "vest", True), "Pouches": (pouches, "belt", False),
     "GhillieBack": (ghillie_back, "vest", True), "GhillieHood": (ghillie_hood, "vest", True),
     "Blindfold": (blindfold, "band", True), "SantaBelly": (santa_belly, "shirt", True),
     "SantaTrim": (santa_trim, "trim", True), "SantaBeard": (santa_beard, "trim", True),
@@ -279,6 +285,15 @@ PARTS = {
     "Wounds": (wounds, "blood", False),
 }
 BODY = ["Face", "Eyes", "Mouth", "Brows", "Hands", "Shirt", "Sleeves", "Trousers", "Belt", "Shoes"]
+
+
+# The parts of skin take the face's picture: the head shows it, the rest its plain corner, so that
+# they keep one material.
+FACE_PICTURE_PARTS = ("skin", "hands")
+
+
+def face_texture(far):
+    return F.texture_of(far)
 
 
 def file_of(part, far):

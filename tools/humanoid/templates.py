@@ -101,8 +101,10 @@ def skin_level(role, name, far, layer):
     parts = []
     for part in skin.parts_of(looks.ROLES[role]["extras"], far):
         _build, colour_key, _far_too = skin.PARTS[part]
-        parts.append({"name": part, "layer": layer, "components": [{"type": "SkinnedMeshRenderer", "fields": {
-            "mesh": skin.file_of(part, far), "color": rnd(list(looks.colour(role, colour_key)), 3)}}]})
+        fields = {"mesh": skin.file_of(part, far), "color": rnd(list(looks.colour(role, colour_key)), 3)}
+        if colour_key in skin.FACE_PICTURE_PARTS:
+            fields["texture"] = skin.face_texture(far)
+        parts.append({"name": part, "layer": layer, "components": [{"type": "SkinnedMeshRenderer", "fields": fields}]})
     return {"name": name, "layer": layer, "children": parts}
 
 
