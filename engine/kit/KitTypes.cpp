@@ -68,6 +68,7 @@ void RegisterKitTypes() {
         .Field("muzzleFlashSeconds", &WeaponController::muzzleFlashSeconds)
         .Field("normalFieldOfView", &WeaponController::normalFieldOfView)
         .Field("followPlayerFieldOfView", &WeaponController::followPlayerFieldOfView)
+        .Field("scopeNearClip", &WeaponController::scopeNearClip)
         .Field("shellTemplate", &WeaponController::shellTemplate)
         .Field("shellSpeed", &WeaponController::shellSpeed)
         .Field("tracerTemplate", &WeaponController::tracerTemplate)

@@ -342,6 +342,8 @@ void WeaponController::ApplyView() {
     if (Camera* cam = p ? p->ViewCamera() : nullptr) {
         const int level = weapon ? std::min(zoomLevel_, int(weapon->zoomLevels.size()) - 1) : 0;
         cam->fieldOfView = scoped ? weapon->zoomLevels[size_t(std::max(level, 0))] : normal;
+        if (normalNearClip_ < 0) normalNearClip_ = cam->nearClip;
+        cam->nearClip = scoped ? std::max(normalNearClip_, scopeNearClip) : normalNearClip_;
         if (!scoped) appliedNormalView_ = normal;
     }
     SetActiveIf(scopeOverlay, scoped);

@@ -69,6 +69,10 @@ public:
     bool followPlayerFieldOfView = false;
     /// The vertical field of view with the scope down, in degrees.
     float NormalView() const;
+    /// The camera draws nothing nearer than this with the scope up (nothing is that close to a
+    /// raised scope); the depth it frees keeps a hat from flickering over the head beneath it
+    /// a hundred metres off.
+    float scopeNearClip = 0.5f;
     TemplateRef shellTemplate;
     float shellSpeed = 2;
     TemplateRef tracerTemplate;
@@ -142,6 +146,7 @@ private:
     int zoomLevel_ = 0;
     int viewState_ = -1;  // -1 not applied yet, 0 scope down, 1 scope up
     float appliedNormalView_ = 0;
+    float normalNearClip_ = -1;  // the camera's own, read before the scope first changed it
     float flashLeft_ = 0;
     ShotReport last_;
 };

@@ -242,9 +242,12 @@ TEST_F(WeaponTest, TheScopeSetsTheZoomLevelsViewAndFollowsTheZoomFlag) {
     GameObject* model = rig.weapon->Model();
     ASSERT_NE(model, nullptr);
 
+    const float ownNear = rig.camera->nearClip;
+    ASSERT_LT(ownNear, rig.weapon->scopeNearClip);
     ASSERT_TRUE(rig.weapon->SetZoom(true));
     EXPECT_TRUE(rig.player->zoomed);
     EXPECT_FLOAT_EQ(rig.camera->fieldOfView, 20);
+    EXPECT_FLOAT_EQ(rig.camera->nearClip, rig.weapon->scopeNearClip) << "depth to spare far off";
     EXPECT_TRUE(overlay->ActiveSelf());
     EXPECT_FALSE(crosshair->ActiveSelf());
     EXPECT_FALSE(model->ActiveSelf()) << "the scope picture replaces the model";
@@ -256,6 +259,7 @@ TEST_F(WeaponTest, TheScopeSetsTheZoomLevelsViewAndFollowsTheZoomFlag) {
     rig.player->zoomed = false;
     Frames(1);
     EXPECT_FLOAT_EQ(rig.camera->fieldOfView, 60);
+    EXPECT_FLOAT_EQ(rig.camera->nearClip, ownNear) << "the rifle in hand is drawn up close again";
     EXPECT_FALSE(overlay->ActiveSelf());
     EXPECT_TRUE(model->ActiveSelf());
 
