@@ -53,7 +53,7 @@ public:
     void OnSceneUnloading() override;
 
     /// Lower `order` draws first; equal orders draw in the order added. Returns an id for
-    /// RemoveOverlay. Overlays run only on a backend that draws. `signed`: the signature source
+    /// RemoveOverlay. Overlays run only on a backend that draws. `isSigned`: the signature source
     /// accounts for what it draws; while an unsigned one is there, every frame is drawn.
     int AddOverlay(Overlay overlay, int order = 0, bool isSigned = false);
     void RemoveOverlay(int id);
@@ -68,8 +68,6 @@ public:
     /// Leave out frames whose picture would be the one on screen (off: every frame is drawn, as
     /// benchmarks and tests of drawing want).
     void SkipUnchangedFrames(bool skip) { skipUnchanged_ = skip; }
-    /// The next frame is drawn whatever it holds.
-    void RedrawNextFrame() { redraw_ = true; }
 
     /// Keeps a copy of every frame drawn from now on, so that SaveScreenshot can write it
     /// (a read-back per frame: turn it on only when screenshots are wanted).
@@ -112,7 +110,7 @@ private:
     std::vector<Camera*> cameras_;
     int nextOverlayId_ = 1;
     bool skipUnchanged_ = false;
-    bool redraw_ = true;
+    bool redraw_ = true;  // the next frame is drawn whatever it holds
     bool shownKnown_ = false;
     uint64_t shown_ = 0;  // the signature of the frame on screen
     int64_t framesDrawn_ = 0;
