@@ -22,7 +22,7 @@ TEX = "textures/effects/"
 
 
 def emitter(name, texture, count, life, speed, spread, colour, fade, size, end_size, gravity=-9.81, drag=0.0,
-            additive=False, stretch=0.0, ground=False, bounce=0.3, decal=None, screen=0.0, lift=0.03):
+            additive=False, stretch=0.0, ground=False, bounce=0.3, decal=None, screen=0.0, lift=0.03, soak=False):
     fields = {"texture": TEX + texture, "maxParticles": count, "burst": count, "lifetime": life,
               "speed": speed, "spread": spread, "gravity": [0, gravity, 0], "drag": drag,
               "startColor": colour, "endColor": fade, "startSize": size, "endSize": end_size}
@@ -34,6 +34,8 @@ def emitter(name, texture, count, life, speed, spread, colour, fade, size, end_s
         fields["stretch"] = stretch
     if ground:
         fields.update({"collideWithGround": True, "bounce": bounce})
+    if soak:
+        fields["endOnLanding"] = True
     if decal:
         fields.update({"groundDecal": decal, "maxGroundDecals": 1})
     return {"name": name, "position": [0, 0, lift], "components": [{"type": "ParticleEmitter", "fields": fields}]}
@@ -66,8 +68,10 @@ def blood_mist(count, spread, lift=0.15):
 
 
 def blood_drops(count, speed, spread, lift=0.03):
+    # A drop that lands soaks in, where the first of them leaves the splat: standing sprites on the
+    # ground would be red dots for a long while in the bullet camera's slow motion.
     return emitter("Blood", "drop.png", count, 1.6, speed, spread, [0.5, 0.02, 0.02, 1.0], [0.35, 0.01, 0.01, 0.9],
-                   0.07, 0.05, stretch=0.03, ground=True, bounce=0.0, decal="BloodSplat", lift=lift)
+                   0.07, 0.05, stretch=0.03, ground=True, bounce=0.0, decal="BloodSplat", lift=lift, soak=True)
 
 
 SURFACES = {  # name: (clip, children)

@@ -81,6 +81,7 @@ void RegisterRenderTypes() {
         .Field("collideWithGround", &ParticleEmitter::collideWithGround)
         .Field("groundHeight", &ParticleEmitter::groundHeight)
         .Field("bounce", &ParticleEmitter::bounce)
+        .Field("endOnLanding", &ParticleEmitter::endOnLanding)
         .Field("groundDecal", &ParticleEmitter::groundDecal)
         .Field("maxGroundDecals", &ParticleEmitter::maxGroundDecals);
     r.Add<Camera>("Camera")

@@ -62,6 +62,7 @@ struct GroundCase {
     const char* name;
     float bounce;
     bool expectRiseAfterLanding;
+    bool endOnLanding = false;
 };
 
 class ParticleGround : public ::testing::TestWithParam<GroundCase> {};
@@ -74,21 +75,29 @@ TEST_P(ParticleGround, AParticleNeverSinksBelowTheGroundAndLandsOnce) {
     m.collideWithGround = true;
     m.groundHeight = 0.25f;
     m.bounce = GetParam().bounce;
-    int landings = 0;
+    m.endOnLanding = GetParam().endOnLanding;
+    int landings = 0, stepsOnGround = 0;
     float highestAfter = -1;
-    for (int i = 0; i < 240; ++i) {
+    for (int i = 0; i < 240 && pool.Count() == 1; ++i) {
         pool.Step(1.0f / 60, m);
+        if (pool.Count() == 0) break;
         ASSERT_GE(pool[0].position.y, m.groundHeight);
         if (pool[0].justLanded) ++landings;
-        if (pool[0].grounded) highestAfter = std::max(highestAfter, pool[0].position.y);
+        if (pool[0].grounded) highestAfter = std::max(highestAfter, pool[0].position.y), ++stepsOnGround;
     }
-    EXPECT_EQ(landings, 1) << "the first touch only";
+    EXPECT_EQ(landings, 1) << "the first touch only, which an emitter marks with its decal";
     EXPECT_EQ(highestAfter > m.groundHeight + 0.05f, GetParam().expectRiseAfterLanding);
+    if (GetParam().endOnLanding) {
+        EXPECT_EQ(pool.Count(), 0u) << "soaked in, long before its life ran out";
+        EXPECT_EQ(stepsOnGround, 1);
+        return;
+    }
     EXPECT_LT(std::abs(pool[0].velocity.x), 0.6f) << "the ground's friction slowed it";
 }
 
 INSTANTIATE_TEST_SUITE_P(Bounce, ParticleGround,
-                         ::testing::Values(GroundCase{"Stops", 0.0f, false}, GroundCase{"Bounces", 0.6f, true}),
+                         ::testing::Values(GroundCase{"Stops", 0.0f, false}, GroundCase{"Bounces", 0.6f, true},
+                                           GroundCase{"SoaksIn", 0.0f, false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class ParticleEmitterTest : public RenderFixture {

@@ -59,6 +59,7 @@ ParticleMotion ParticleEmitter::Motion() const {
     m.collideWithGround = collideWithGround;
     m.groundHeight = groundHeight;
     m.bounce = bounce;
+    m.endOnLanding = endOnLanding;
     return m;
 }
 

@@ -46,6 +46,7 @@ public:
     bool collideWithGround = false;
     float groundHeight = 0;      // the ground plane's world height
     float bounce = 0.3f;
+    bool endOnLanding = false;   // a particle that lands ends there (blood soaks in), a frame on
     TemplateRef groundDecal;     // left where a particle first lands (up to `maxGroundDecals`)
     int maxGroundDecals = 0;
 

@@ -20,7 +20,7 @@ void ParticlePool::Step(float dt, const ParticleMotion& motion) {
     for (size_t i = 0; i < count_;) {
         Particle& p = slots_[i];
         p.age += dt;
-        if (p.age >= p.life) {
+        if (p.age >= p.life || (motion.endOnLanding && p.grounded)) {
             p = slots_[--count_];
             continue;
         }

@@ -21,7 +21,8 @@ struct Particle {
 
 /// How the particles move: gravity, drag (a share of the speed lost per second) and an optional
 /// ground plane at world height `groundHeight` that they bounce on (`bounce` of the speed into
-/// it comes back; along it they lose `friction` of their speed at each touch).
+/// it comes back; along it they lose `friction` of their speed at each touch), or, with
+/// `endOnLanding`, that they end on: a drop of blood soaks in the step after it lands.
 struct ParticleMotion {
     Vec3 gravity{0, -9.81f, 0};
     float drag = 0;
@@ -29,6 +30,7 @@ struct ParticleMotion {
     float groundHeight = 0;
     float bounce = 0.3f;
     float friction = 0.5f;
+    bool endOnLanding = false;
 };
 
 class ParticlePool {
