@@ -302,10 +302,10 @@ const char* kEdgeSmoothFragment = R"(
 in vec2 vUv;
 out vec4 fragColor;
 uniform sampler2D uPicture;
+uniform vec2 uScale;  // picture pixels per window pixel
 #ifdef DISTORTED
 uniform sampler2D uOffsets;
 uniform vec2 uPictureSize;
-uniform vec2 uScale;  // picture pixels per window pixel
 #endif
 const float kEdgeThreshold = 0.125;    // contrast, relative to the brightest, that counts as an edge
 const float kEdgeThresholdMin = 0.05;  // and at least this much: dark areas keep their detail
@@ -317,7 +317,7 @@ void main() {
     vec2 at = vec2(c) + texelFetch(uOffsets, c, 0).xy * 0.5 * uPictureSize;
     c = clamp(ivec2(round(at)), ivec2(0), ivec2(uPictureSize) - 1);
 #else
-    ivec2 c = ivec2(gl_FragCoord.xy);
+    ivec2 c = ivec2(gl_FragCoord.xy * uScale);
 #endif
     vec4 m = texelFetch(uPicture, c, 0);
     vec3 n = texelFetchOffset(uPicture, c, 0, ivec2(0, 1)).rgb;
