@@ -336,7 +336,7 @@ void GlBackend::DrawCasters(const vantage::DrawList& casters, const ViewData& vi
 
 void GlBackend::DrawShadowMap(const ViewData& view) {
     const int size = view.sun.shadowResolution;
-    if (!shadow_.Ensure(size)) {
+    if (!shadow_.Ensure(size, software_)) {
         Log::Warning("the driver refused a shadow map; drawing without shadows");
         movingSource_.valid = stillSource_.valid = false;
         return;
@@ -346,7 +346,7 @@ void GlBackend::DrawShadowMap(const ViewData& view) {
     // change of the still set, the sun or the sun's box draws the city again.
     const bool anyStill = !view.stillCasters.batches.empty() || !view.stillCasters.skinned.empty();
     bool stillChanged = false;
-    if (anyStill && stillShadow_.Ensure(size)) {
+    if (anyStill && stillShadow_.Ensure(size, software_)) {
         if (!stillSource_.Holds(view.stillCasters, view, size)) {
             stillSource_.Remember(view.stillCasters, view, size);
             DrawCasters(view.stillCasters, view, stillShadow_, true);

@@ -80,13 +80,15 @@ void OffsetTarget::Release() {
     sceneGeneration_ = -1;
 }
 
-bool ShadowMap::Ensure(int size) {
-    if (fbo_ && size == size_) return true;
+bool ShadowMap::Ensure(int size, bool compact) {
+    if (fbo_ && size == size_ && compact == compact_) return true;
     Release();
     size_ = size;
+    compact_ = compact;
     glGenTextures(1, &depth_);
     glBindTexture(GL_TEXTURE_2D, depth_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, compact ? GL_DEPTH_COMPONENT16 : GL_DEPTH_COMPONENT24, size, size, 0,
+                 GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
     const GLint filter = smooth_ ? GL_LINEAR : GL_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);

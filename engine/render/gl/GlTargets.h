@@ -48,7 +48,10 @@ private:
 class ShadowMap {
 public:
     ~ShadowMap() { Release(); }
-    bool Ensure(int size);
+    /// `compact`: 16-bit depths. A software sampler reads them for much less than 24-bit ones
+    /// (no unpacking of the packed 24 bits) and copies half the bytes; the shadow bias is far
+    /// coarser than their steps.
+    bool Ensure(int size, bool compact = false);
     void Release();
     /// Smooth: each lookup blends the four nearest comparisons; else the nearest texel's alone,
     /// a quarter of the work where the sampler is software.
@@ -60,6 +63,7 @@ public:
 private:
     GLuint fbo_ = 0, depth_ = 0;
     int size_ = 0;
+    bool compact_ = false;
     bool smooth_ = true;
 };
 
