@@ -1,5 +1,7 @@
 #include "engine/kit/CrosshairLook.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/services/PlayerOptions.h"
 #include "engine/ui/ColorTags.h"
@@ -26,9 +28,13 @@ void CrosshairLook::Apply() {
     ShowIf(dot, withDot);
     const Vec3 scale(o.crosshairSize, o.crosshairSize, 1);
     if (transform().LocalScale() != scale) transform().SetLocalScale(scale);
-    if (const auto colour = ParseTagColour(o.crosshairColor))
-        for (UiImage* image : gameObject().GetComponentsInChildren<UiImage>(true))
-            image->color = Color{colour->r, colour->g, colour->b, image->color.a};
+    const auto colour = ParseTagColour(o.crosshairColor);
+    if (!colour) return;
+    for (UiImage* image : gameObject().GetComponentsInChildren<UiImage>(true)) {
+        const bool edge = std::any_of(edges.begin(), edges.end(),
+                                      [&](const ObjectHandle& h) { return h.Get() == &image->gameObject(); });
+        if (!edge) image->color = Color{colour->r, colour->g, colour->b, image->color.a};
+    }
 }
 
 }  // namespace vantage

@@ -1,6 +1,7 @@
 #pragma once
 // Dresses the crosshair as the player's options say: its style (the cross's lines, a dot, or
-// both), its colour (every image under it takes the colour, keeping its own opacity) and its size.
+// both), its colour (every image under it takes the colour, keeping its own opacity, but for the
+// dark edges that keep the lines readable on a pale wall or sky) and its size.
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@ public:
     /// The cross's lines, and the dot in the middle.
     std::vector<ObjectHandle> lines;
     ObjectHandle dot;
+    /// Objects whose own images are the dark edges round the lines and the dot: they keep their
+    /// colour whatever colour the player picks.
+    std::vector<ObjectHandle> edges;
 
     void OnEnable() override { Apply(); }
     void Update() override { Apply(); }

@@ -60,7 +60,10 @@ void RegisterKitTypes() {
         .Field("zoomButton", &InputController::zoomButton)
         .Field("readDevices", &InputController::readDevices);
     r.Add<WeaponInventory>("WeaponInventory").Field("firstWeapon", &WeaponInventory::firstWeapon);
-    r.Add<CrosshairLook>("CrosshairLook").Field("lines", &CrosshairLook::lines).Field("dot", &CrosshairLook::dot);
+    r.Add<CrosshairLook>("CrosshairLook")
+        .Field("lines", &CrosshairLook::lines)
+        .Field("dot", &CrosshairLook::dot)
+        .Field("edges", &CrosshairLook::edges);
     r.Add<WeaponController>("WeaponController")
         .Field("shotRange", &WeaponController::shotRange)
         .Field("shotLayerMask", &WeaponController::shotLayerMask)

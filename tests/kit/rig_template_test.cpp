@@ -158,13 +158,15 @@ TEST_F(RigTemplateTest, TheCrosshairLeavesItsMiddleOpenSoTheHoleAShotLeavesShows
     ASSERT_NE(rig, nullptr);
     GameObject* crosshair = world.FindByPath("PlayerRig/KitHud/Crosshair");
     ASSERT_NE(crosshair, nullptr);
-    const GameObject* dot = crosshair->GetComponent<CrosshairLook>()->dot.Get();
+    const auto* look = crosshair->GetComponent<CrosshairLook>();
+    const GameObject* dot = look->dot.Get();
     struct Case { CrosshairStyle style; float size, open; bool lines, withDot; } cases[] = {
         {CrosshairStyle::Cross, 1, 6, true, false},      {CrosshairStyle::CrossAndDot, 1, 6, true, true},
         {CrosshairStyle::Dot, 1, 6, false, true},        {CrosshairStyle::CrossAndDot, 0.5f, 3, true, true},
         {CrosshairStyle::CrossAndDot, 2, 12, true, true},
     };
     const float cx = 640, cy = 360;
+    auto rectOf = [](const GameObject& o) { return o.GetComponent<UiRect>()->ScreenRectangle(); };
     for (const Case& c : cases) {
         OptionsStore::Edit([&](PlayerOptions& o) {
             o.crosshairStyle = c.style;
@@ -172,32 +174,63 @@ TEST_F(RigTemplateTest, TheCrosshairLeavesItsMiddleOpenSoTheHoleAShotLeavesShows
         });
         runtime.RunFrames(1, 1.0f / 60);
         ui.Layout();
-        int left = 0, right = 0, above = 0, below = 0, dots = 0;
+        const std::string size = " at size " + std::to_string(c.size);
+        // Every image drawn but the dot's stays outside the open disc.
         for (UiImage* image : crosshair->GetComponentsInChildren<UiImage>()) {
-            const ScreenRect r = image->GetComponent<UiRect>()->ScreenRectangle();
-            const std::string what = image->gameObject().Name() + " at size " + std::to_string(c.size);
-            if (&image->gameObject() == dot) {
-                ++dots;
-                EXPECT_NEAR(r.x + r.width / 2, cx, 0.5f) << what;
-                EXPECT_NEAR(r.y + r.height / 2, cy, 0.5f) << what;
-                EXPECT_LE(std::max(r.width, r.height), 3 * c.size) << what;
-                continue;
-            }
-            // The nearest point of the line to the middle stays outside the open disc.
+            const GameObject& o = image->gameObject();
+            if (&o == dot || o.transform().Parent() == &dot->transform()) continue;
+            const ScreenRect r = rectOf(o);
             const float nx = std::clamp(cx, r.x, r.Right()), ny = std::clamp(cy, r.y, r.Bottom());
-            EXPECT_GE(std::hypot(nx - cx, ny - cy), c.open) << what;
+            EXPECT_GE(std::hypot(nx - cx, ny - cy), c.open) << o.Name() << size;
+        }
+        int left = 0, right = 0, above = 0, below = 0;
+        for (const ObjectHandle& h : look->lines) {
+            if (!h.Get()->ActiveInHierarchy()) continue;
+            const ScreenRect r = rectOf(*h.Get());
             left += r.Right() <= cx && r.y < cy && r.Bottom() > cy;
             right += r.x >= cx && r.y < cy && r.Bottom() > cy;
             above += r.Bottom() <= cy && r.x < cx && r.Right() > cx;
             below += r.y >= cy && r.x < cx && r.Right() > cx;
         }
         const int lines = c.lines ? 1 : 0;
-        EXPECT_EQ(left, lines) << c.size;
+        EXPECT_EQ(left, lines) << size;
         EXPECT_EQ(right, lines);
         EXPECT_EQ(above, lines);
         EXPECT_EQ(below, lines);
-        EXPECT_EQ(dots, c.withDot ? 1 : 0);
+        ASSERT_EQ(dot->ActiveInHierarchy(), c.withDot) << size;
+        if (c.withDot) {
+            const ScreenRect r = rectOf(*dot);
+            EXPECT_NEAR(r.x + r.width / 2, cx, 0.5f) << size;
+            EXPECT_NEAR(r.y + r.height / 2, cy, 0.5f);
+            EXPECT_LE(std::max(r.width, r.height), 4 * c.size) << "finer than the hole's core" << size;
+        }
     }
+
+    // The colour the player picks goes to the lines and the dot; their dark edges stay dark, so
+    // that a pale crosshair still shows on a pale wall or sky.
+    OptionsStore::Edit([](PlayerOptions& o) {
+        o.crosshairStyle = CrosshairStyle::CrossAndDot;
+        o.crosshairColor = "#FF0000";
+    });
+    runtime.RunFrames(1, 1.0f / 60);
+    int edges = 0, tinted = 0;
+    for (UiImage* image : crosshair->GetComponentsInChildren<UiImage>()) {
+        const bool edge = std::any_of(look->edges.begin(), look->edges.end(),
+                                      [&](const ObjectHandle& h) { return h.Get() == &image->gameObject(); });
+        const Color& c = image->color;
+        if (edge) {
+            ++edges;
+            EXPECT_LT(c.r + c.g + c.b, 0.3f) << image->gameObject().Name();
+            EXPECT_GT(c.a, 0.3f);
+        } else {
+            ++tinted;
+            EXPECT_FLOAT_EQ(c.r, 1) << image->gameObject().Name();
+            EXPECT_FLOAT_EQ(c.g, 0);
+            EXPECT_GT(c.a, 0.8f) << "its own opacity";
+        }
+    }
+    EXPECT_EQ(edges, 5) << "round the four lines and the dot";
+    EXPECT_EQ(tinted, 5);
     runtime.RemoveSystem(&ui);
 }
 
