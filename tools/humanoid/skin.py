@@ -189,7 +189,9 @@ def cap_of_head(centre, radii, d, bottom=0.55):
 
 
 def hair(d):
-    m = cap_of_head((0, 1.664, -0.006), (0.106, 0.124, 0.126), d, 0.56)
+    # Far off the cap has only two rings, whose flat faces would let the crown of the head show
+    # through: it sits a little higher there.
+    m = cap_of_head((0, 1.664 if d is NEAR else 1.672, -0.006), (0.106, 0.124, 0.126), d, 0.56)
     # A hairline: over the forehead the hair stops high, at the back it comes down to the neck.
     m.vertices = [(x, max(y, 1.712) if z > 0.04 else y, z) for x, y, z in m.vertices]
     return m
