@@ -79,6 +79,7 @@ public:
         input_->SetScreenSize(width, height);
         if (!headless_) {
             sdlInput_ = std::make_unique<SdlInputSource>();
+            sdlInput_->LeaveOutMouse(!options.script.empty() || !options.screenshot.empty());
             input_->AddSource(sdlInput_.get());
         }
 

@@ -143,6 +143,13 @@ void AddInputSteps(ScriptRunner& r) {
         g.Step();
         return {};
     }});
+    r.AddCommand("pointer", {2, 2, "pointer X Y", [=](Game& g, const ScriptStep& s) -> Outcome {
+        Vec2 at;
+        if (!position(s, at)) return {Outcome::BadStep, "not a position"};
+        if (ScriptedInput* in = scripted()) in->MoveMouse(at);
+        g.Step();
+        return {};
+    }});
     // A press that stays down, for drags and held presses; each advances one frame.
     r.AddCommand("mouse-down", {2, 2, "mouse-down X Y", [=](Game& g, const ScriptStep& s) -> Outcome {
         Vec2 at;

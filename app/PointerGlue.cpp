@@ -34,6 +34,9 @@ void ForwardToWidgets(const SDL_Event& e, UiSystem& ui, float sx, float sy, int 
         case SDL_FINGERUP:
             ui.PointerUp(e.tfinger.x * float(w), e.tfinger.y * float(h), int(e.tfinger.fingerId % 1000) + 1);
             break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_LEAVE) ui.PointerLeft();
+            break;
         case SDL_TEXTINPUT:
             ui.TextInput(e.text.text);
             break;

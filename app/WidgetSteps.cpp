@@ -5,6 +5,7 @@
 
 #include "engine/core/Invocables.h"
 #include "engine/ui/ScriptWidgets.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
 
@@ -59,6 +60,15 @@ void AddWidgetSteps(ScriptRunner& r) {
         Log::Messagef("where {}: x {:.0f} y {:.0f}, {:.0f} x {:.0f}; centre {:.0f} {:.0f}", s.args[0], r.x, r.y, r.width,
                       r.height, r.x + r.width / 2, r.y + r.height / 2);
         return {};
+    }});
+    // What the mouse lights up: the widget under the pointer that a press would go to.
+    r.AddCommand("expect-hovered", {1, 1, "expect-hovered PATH|none", [](Game&, const ScriptStep& s) -> Outcome {
+        UiSystem* ui = UiSystem::Find();
+        const Selectable* hovered = ui ? ui->Hovered() : nullptr;
+        const std::string found = hovered ? "\"" + hovered->gameObject().Path() + "\"" : "none";
+        const bool holds = s.args[0] == "none" ? !hovered : hovered && hovered->gameObject().Path() == s.args[0];
+        if (holds) return {};
+        return {Outcome::CheckFailed, "the pointer is over " + found};
     }});
     r.AddCommand("slider", {2, 2, "slider PATH VALUE", [widget](Game&, const ScriptStep& s) -> Outcome {
         GameObject* o;

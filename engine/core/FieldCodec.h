@@ -4,6 +4,7 @@
 // Reflection.h.
 #include <nlohmann/json.hpp>
 
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -157,6 +158,23 @@ struct FieldCodec<std::vector<T>> {
         for (size_t i = 0; i < v.size(); ++i) a.push_back(FieldCodec<T>::Write(T(v[i])));
         return a;
     }
+};
+
+// A value the content may leave out (null or absent): code then works one out.
+template <typename T>
+struct FieldCodec<std::optional<T>> {
+    static std::string Name() { return "optional " + FieldCodec<T>::Name(); }
+    static std::string Read(const Json& j, std::optional<T>& out, const FieldContext& ctx) {
+        if (j.is_null()) {
+            out.reset();
+            return "";
+        }
+        T value{};
+        std::string err = FieldCodec<T>::Read(j, value, ctx);
+        if (err.empty()) out = std::move(value);
+        return err;
+    }
+    static Json Write(const std::optional<T>& v) { return v ? FieldCodec<T>::Write(*v) : Json(nullptr); }
 };
 
 template <IsRecord T>

@@ -16,9 +16,25 @@ SdlInputSource::~SdlInputSource() {
     if (controllers_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
+namespace {
+
+bool IsMouseEvent(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEWHEEL: return true;
+        case SDL_WINDOWEVENT: return e.window.event == SDL_WINDOWEVENT_ENTER || e.window.event == SDL_WINDOWEVENT_LEAVE;
+        default: return false;
+    }
+}
+
+}  // namespace
+
 void SdlInputSource::Poll(std::vector<SDL_Event>& out) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        if (leaveOutMouse_ && IsMouseEvent(e)) continue;
         if (e.type == SDL_CONTROLLERDEVICEADDED) {
             SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which);
             if (!c) {

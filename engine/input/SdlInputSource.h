@@ -19,9 +19,14 @@ public:
     /// Controller-added events are rewritten to carry the controller's instance id (the same id
     /// its axis, button and removed events carry), not SDL's device index.
     void Poll(std::vector<SDL_Event>& out) override;
+    /// Leaves the desktop mouse's events out (moves, buttons, wheel, entering and leaving the
+    /// window): a run that a script plays, or that takes its own picture, must not depend on
+    /// where the desktop's pointer happens to rest.
+    void LeaveOutMouse(bool leaveOut) { leaveOutMouse_ = leaveOut; }
 
 private:
     bool controllers_ = false;
+    bool leaveOutMouse_ = false;
     std::vector<SDL_GameController*> open_;
 };
 

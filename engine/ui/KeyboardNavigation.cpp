@@ -70,9 +70,13 @@ void KeyboardNavigation::Update() {
     const bool padPress = pad(GamepadButton::A);
     navigationKey = navigationKey || padUp || padDown || padLeft || padRight || padPress;
     if (navigationKey) keyboardUsed_ = true;
+    Selectable* hovered = ui ? ui->Hovered() : nullptr;
+    const bool pointerCame = hovered && hovered != lastHovered_.Get();
+    lastHovered_ = Ref<Selectable>(hovered);
     if (!navigationKey && !focused_.Get()) return;
 
     const std::vector<Selectable*> reachable = Reachable();
+    if (pointerCame && std::find(reachable.begin(), reachable.end(), hovered) != reachable.end()) Focus(hovered);
     Selectable* current = focused_.Get();
     if (current && std::find(reachable.begin(), reachable.end(), current) == reachable.end()) {
         // Its panel went away: a keyboard player goes on from the first widget of the new one.

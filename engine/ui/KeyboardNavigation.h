@@ -3,7 +3,8 @@
 // and panels work from the keyboard and the gamepad: Tab / Shift+Tab, the arrow keys or the
 // d-pad move it; Enter, Space or the pad's A press the focused widget. Left and Right move a
 // focused slider. While a text input is being edited the keys belong to it. The focus shows only
-// once a navigation key or pad button has been used (a pointer-only player sees none).
+// once a navigation key or pad button has been used (a pointer-only player sees none); once shown,
+// it follows the mouse onto the widget the pointer comes to, so Enter presses what is lit.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -38,6 +39,7 @@ private:
     void NudgeSlider(Selectable& s, float direction);
 
     Ref<Selectable> focused_;
+    Ref<Selectable> lastHovered_;
     Color savedColor_;
     bool editing_ = false;
     bool keyboardUsed_ = false;  // a pointer-only player sees no focus

@@ -1,5 +1,7 @@
 #include "engine/ui/Selectable.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 
 namespace vantage {
@@ -31,9 +33,23 @@ Graphic* Selectable::TargetGraphic() const {
     return GetComponent<Graphic>();
 }
 
+Color TintColor(const Color& colour, const Color& tint) {
+    // Multiplying cannot brighten a white picture, so a tint above one lifts toward white.
+    auto channel = [](float c, float t) { return t <= 1 ? c * t : c + (1 - c) * std::min(t - 1, 1.0f); };
+    return {channel(colour.r, tint.r), channel(colour.g, tint.g), channel(colour.b, tint.b), colour.a * std::min(tint.a, 1.0f)};
+}
+
+Color Selectable::HighlightedTint() const {
+    if (highlightedColor) return *highlightedColor;
+    const Color& n = normalColor;
+    return {n.r + kHighlightStep, n.g + kHighlightStep, n.b + kHighlightStep, n.a};
+}
+
 Color Selectable::CurrentTint() const {
     if (!interactable) return disabledColor;
-    return pressed_ ? pressedColor : normalColor;
+    if (pressed_ && (pressPointer_ != 0 || hovered_)) return pressedColor;
+    if (hovered_) return HighlightedTint();
+    return normalColor;
 }
 
 }  // namespace vantage

@@ -11,6 +11,7 @@
 #include "engine/ui/FillShape.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
@@ -18,8 +19,6 @@
 
 namespace vantage {
 namespace {
-
-Color Multiply(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 ImU32 ToU32(const Color& c) {
     auto channel = [](float v) { return ImU32(std::lround(math::Clamp01(v) * 255.0f)); };
@@ -84,7 +83,7 @@ void UiPainter::PaintFocusRing(const UiNode& node) {
 void UiPainter::PaintImage(const UiImage& image, const UiNode& node, const Color& tint) {
     const float amount = image.fillAmount;
     if (amount <= 0) return;
-    const ImU32 col = ToU32(Multiply(image.color, tint));
+    const ImU32 col = ToU32(TintColor(image.color, tint));
     if ((col >> IM_COL32_A_SHIFT) == 0) return;
     const UiPicture picture = image.sprite.Empty() ? UiPicture{} : textures_(image.sprite.path);
     void* tex = picture.texture ? reinterpret_cast<void*>(static_cast<intptr_t>(picture.texture)) : nullptr;
@@ -185,7 +184,7 @@ void DrawBlock(ImDrawList& list, const TextBlock& b, const ScreenRect& r, TextAl
         if (HorizontalPart(align) == 1) x = r.x + (r.width - line.width) * 0.5f;
         else if (HorizontalPart(align) == 2) x = r.Right() - line.width;
         for (const LineSegment& s : line.segments) {
-            const ImU32 col = ToU32(Multiply(s.color, tint));
+            const ImU32 col = ToU32(TintColor(s.color, tint));
             list.AddText(b.font, b.pixels, {std::floor(x + s.x), std::floor(y)}, col, s.text.data(),
                          s.text.data() + s.text.size());
         }
@@ -276,9 +275,9 @@ void UiPainter::PaintPlainSlider(const Slider& slider, const UiNode& node, const
     const float trackH = std::max(4.0f, r.height * 0.3f);
     const float cy = r.y + r.height * 0.5f;
     const ImVec2 a{r.x, cy - trackH * 0.5f}, b{r.Right(), cy + trackH * 0.5f};
-    list_.AddRectFilled(a, b, ToU32(Multiply({0.22f, 0.22f, 0.25f, 1}, tint)), trackH * 0.5f);
-    list_.AddRectFilled(a, {r.x + r.width * t, b.y}, ToU32(Multiply({0.25f, 0.6f, 1.0f, 1}, tint)), trackH * 0.5f);
-    list_.AddCircleFilled({r.x + r.width * t, cy}, r.height * 0.5f, ToU32(Multiply(Color::White(), tint)), 24);
+    list_.AddRectFilled(a, b, ToU32(TintColor({0.22f, 0.22f, 0.25f, 1}, tint)), trackH * 0.5f);
+    list_.AddRectFilled(a, {r.x + r.width * t, b.y}, ToU32(TintColor({0.25f, 0.6f, 1.0f, 1}, tint)), trackH * 0.5f);
+    list_.AddCircleFilled({r.x + r.width * t, cy}, r.height * 0.5f, ToU32(TintColor(Color::White(), tint)), 24);
 }
 
 }  // namespace vantage

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -47,13 +48,16 @@ World& UiSystem::TheWorld() const { return world_ ? *world_ : Runtime::Get().Get
 
 void UiSystem::OnLateFrame() {
     drawBegun_ = false;  // what happens until the draw may destroy widgets
-    if (!laidOutByDraw_) Layout();
+    if (laidOutByDraw_) return;
+    Layout();
+    FindHover();
 }
 
 void UiSystem::OnSceneUnloading() {
     drawBegun_ = false;
     presses_.clear();
     focused_ = Ref<InputField>();
+    hovered_ = Ref<Selectable>();
 }
 
 void UiSystem::SetScreenSize(int width, int height) {
@@ -149,7 +153,34 @@ void UiSystem::Drag(Selectable& s, float x) {
     slider->SetNormalizedValue((x - n->rect.x) / n->rect.width);
 }
 
+void UiSystem::MouseAt(float x, float y, int pointer) {
+    if (pointer != 0) return;
+    mouse_ = {x, y};
+    mouseInWindow_ = true;
+}
+
+void UiSystem::PointerLeft() {
+    mouseInWindow_ = false;
+    FindHover();
+}
+
+Selectable* UiSystem::Hovered() const { return hovered_.Get(); }
+
+void UiSystem::FindHover() {
+    if (Input::CursorLocked()) mouseInWindow_ = false;  // the pointer is hidden where it was
+    Selectable* now = nullptr;
+    if (mouseInWindow_) {
+        if (const UiNode* n = HitNode(mouse_.x, mouse_.y)) now = OwnerSelectable(*n->object, n->canvas);
+        if (auto held = presses_.find(0); held != presses_.end() && held->second.target.Get() != now) now = nullptr;
+        if (now && !now->IsUsable()) now = nullptr;
+    }
+    if (Selectable* old = hovered_.Get(); old && old != now) old->hovered_ = false;
+    hovered_ = Ref<Selectable>(now);
+    if (now) now->hovered_ = true;
+}
+
 void UiSystem::PointerDown(float x, float y, int pointer) {
+    MouseAt(x, y, pointer);
     Selectable* s = SelectableAt(x, y);
     // A press anywhere but on the field being edited ends that edit.
     if (InputField* f = focused_.Get(); f && f != s) {
@@ -162,7 +193,10 @@ void UiSystem::PointerDown(float x, float y, int pointer) {
         if (Selectable* o = old->second.target.Get()) o->pressed_ = false;
         presses_.erase(old);
     }
-    if (!s || !s->IsUsable()) return;
+    if (!s || !s->IsUsable()) {
+        FindHover();
+        return;
+    }
     s->pressed_ = true;
     s->pressPointer_ = pointer;
     Press press;
@@ -170,9 +204,11 @@ void UiSystem::PointerDown(float x, float y, int pointer) {
     press.dragging = dynamic_cast<Slider*>(s) != nullptr;
     presses_[pointer] = press;
     if (press.dragging) Drag(*s, x);
+    FindHover();
 }
 
 void UiSystem::PointerMove(float x, float y, int pointer) {
+    MouseAt(x, y, pointer);  // the hover follows at the frame's layout: a mouse sends many moves a frame
     auto it = presses_.find(pointer);
     if (it == presses_.end() || !it->second.dragging) return;
     if (Selectable* s = it->second.target.Get()) {
@@ -182,6 +218,7 @@ void UiSystem::PointerMove(float x, float y, int pointer) {
 }
 
 void UiSystem::PointerUp(float x, float y, int pointer) {
+    MouseAt(x, y, pointer);  // the hover follows at the frame's layout: the click may change the panels
     auto it = presses_.find(pointer);
     if (it == presses_.end()) return;
     const Press press = it->second;
@@ -232,6 +269,7 @@ void UiSystem::KeyEnter() {
 ScreenInsets UiSystem::BeginDraw(int width, int height) {
     SetScreenSize(width, height);
     Layout();
+    FindHover();
     if (!renderer_) renderer_ = std::make_unique<UiRenderer>();
     renderer_->Prepare(nodes_, width_, height_, FocusedInput());
     drawBegun_ = true;

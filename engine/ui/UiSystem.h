@@ -9,6 +9,12 @@
 // above the hit object; it clicks on release over the same Selectable, if it is still usable.
 // Sliders follow the pointer while it is down.
 //
+// The mouse (pointer 0, never a finger) also hovers: the usable Selectable a press at its last
+// position would go to shows its highlighted tint. While the mouse holds a press only the pressed
+// widget can be hovered; nothing is while the cursor is locked for the first-person look or after
+// the mouse left the window. The hover is found at the layout of the frame's end or of its draw
+// (and at a press), so a panel opening or closing under a still pointer shows in that frame.
+//
 // Layout, hit tests and events need no graphics; Draw needs a current OpenGL 3.3 context.
 #include <functional>
 #include <map>
@@ -72,6 +78,10 @@ public:
     void PointerDown(float x, float y, int pointer = 0);
     void PointerMove(float x, float y, int pointer = 0);
     void PointerUp(float x, float y, int pointer = 0);
+    /// The mouse left the window: nothing is under it until it moves again.
+    void PointerLeft();
+    /// The Selectable under the mouse (see above), or nullptr.
+    Selectable* Hovered() const;
     /// True when a widget that catches the pointer lies under (x, y).
     bool IsPointerOverWidget(float x, float y);
     /// The top-most object under (x, y) that catches the pointer, or nullptr.
@@ -118,6 +128,10 @@ private:
     Selectable* OwnerSelectable(GameObject& hit, const Canvas* canvas) const;
     const UiNode* NodeOf(const GameObject& object) const;
     void Drag(Selectable& s, float x);
+    /// Where the mouse is now, from pointer 0's events.
+    void MouseAt(float x, float y, int pointer);
+    /// Moves the hover to what lies under the mouse in the last layout.
+    void FindHover();
     ScreenInsets CoveredByLayout(int width, int height) const;
 
     World* world_;
@@ -127,6 +141,9 @@ private:
     std::vector<Canvas*> canvases_;  // kept: asked every frame
     std::map<int, Press> presses_;
     Ref<InputField> focused_;
+    Ref<Selectable> hovered_;
+    Vec2 mouse_{0, 0};
+    bool mouseInWindow_ = false;  // a mouse event has come since it last left or was locked
     std::function<void(int&, int&)> sizeSource_;
     std::unique_ptr<UiRenderer> renderer_;
     bool laidOutByDraw_ = false;

@@ -37,6 +37,7 @@ TypeBuilder<T>& SelectableFields(TypeBuilder<T>& b) {
     return b.Field("interactable", As<T>(&Selectable::interactable))
         .Field("targetGraphic", As<T>(&Selectable::targetGraphic))
         .Field("normalColor", As<T>(&Selectable::normalColor))
+        .Field("highlightedColor", As<T>(&Selectable::highlightedColor))
         .Field("pressedColor", As<T>(&Selectable::pressedColor))
         .Field("disabledColor", As<T>(&Selectable::disabledColor));
 }

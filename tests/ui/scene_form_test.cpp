@@ -27,6 +27,8 @@ TEST_F(UiFixture, WidgetFieldsLoadFromTheSceneForm) {
                                                            {"fields", {{"value", 4.0}, {"maxValue", 10}, {"wholeNumbers", true}}}}})),
                             Widget("Name", Json::array({{{"type", "InputField"}, {"fields", {{"characterLimit", 12}, {"placeholder", "Name"}}}}})),
                             Widget("Sound", Json::array({{{"type", "Toggle"}, {"fields", {{"isOn", false}}}}})),
+                            Widget("Play", Json::array({{{"type", "Button"}, {"fields", {{"highlightedColor", "#FF8000"}}}}})),
+                            Widget("Quit", Json::array({{{"type", "Button"}, {"fields", {{"highlightedColor", nullptr}}}}})),
                         })}}})}};
     SceneLoader::LoadSceneJson(scene, "scenes/Form.json", "Form");
 
@@ -40,6 +42,11 @@ TEST_F(UiFixture, WidgetFieldsLoadFromTheSceneForm) {
     EXPECT_FLOAT_EQ(World().FindByPath("Canvas/Volume")->GetComponent<Slider>()->Value(), 4.0f);
     EXPECT_EQ(World().FindByPath("Canvas/Name")->GetComponent<InputField>()->characterLimit, 12);
     EXPECT_FALSE(World().FindByPath("Canvas/Sound")->GetComponent<Toggle>()->IsOn());
+    const auto lit = World().FindByPath("Canvas/Play")->GetComponent<Button>()->highlightedColor;
+    ASSERT_TRUE(lit.has_value());
+    EXPECT_FLOAT_EQ(lit->g, 128.0f / 255);
+    EXPECT_FALSE(World().FindByPath("Canvas/Quit")->GetComponent<Button>()->highlightedColor.has_value())
+        << "null leaves the highlight to be worked out from the normal tint";
 }
 
 TEST_F(UiFixture, AnUnknownAlignmentNamesTheChoices) {

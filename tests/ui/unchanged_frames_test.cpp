@@ -171,6 +171,23 @@ INSTANTIATE_TEST_SUITE_P(
                    }}),
     vantage::test::CaseName());
 
+TEST_F(StillScreen, TheMouseComingOntoAButtonAndLeavingItIsDrawnOnceEach) {
+    button->GetComponent<UiImage>()->color = {0.23f, 0.27f, 0.35f, 1};  // the menus' slate
+    ui.PointerMove(2, 2);
+    ASSERT_EQ(DrawnOver(1), 1);
+    const ScreenRect r = button->GetComponent<UiRect>()->ScreenRectangle();  // laid out in the window
+    const float x = r.x + r.width / 2, y = r.y + r.height / 2;
+    ui.PointerMove(4, 3);
+    EXPECT_EQ(DrawnOver(3), 0) << "wandering over no widget";
+    ui.PointerMove(x, y);
+    EXPECT_EQ(DrawnOver(1), 1) << "lit in the frame the pointer comes";
+    ui.PointerMove(x + 5, y + 2);
+    EXPECT_EQ(DrawnOver(3), 0) << "moving over the same button";
+    ui.PointerMove(2, 2);
+    EXPECT_EQ(DrawnOver(1), 1) << "unlit in the frame it leaves";
+    EXPECT_EQ(DrawnOver(3), 0);
+}
+
 TEST_F(StillScreen, AScreenshotReadsTheFrameOnScreenNotOneLeftUndrawn) {
     DrawnOver(2);
     panelImage->color = {0, 1, 0, 1};
