@@ -130,7 +130,7 @@ def shirt(d):
 
 def sleeves(d):
     fore = [(1.13, 0.046, 0.046), (1.0, 0.043, 0.045), (0.9, 0.034, 0.036), (0.865, 0.031, 0.033)]
-    return arm_tubes(d, fore, 1.16, 0.85)
+    return F.plain(arm_tubes(d, fore, 1.16, 0.85))  # bare forearms are skin
 
 
 def leg_weights(side):
@@ -289,9 +289,9 @@ PARTS = {
 BODY = ["Face", "Eyes", "Mouth", "Brows", "Hands", "Shirt", "Sleeves", "Trousers", "Belt", "Shoes"]
 
 
-# The parts of skin take the face's picture: the head shows it, the rest its plain corner, so that
-# they keep one material.
-FACE_PICTURE_PARTS = ("skin", "hands")
+# The parts laid out on the face's picture: the head across it, the others (which may be bare
+# skin) on its plain corner.
+PICTURED = ("Face", "Hands", "Sleeves", "MaskEyes")
 
 
 def face_texture(far):

@@ -99,10 +99,14 @@ def bone_object(role, bone, layer):
 
 def skin_level(role, name, far, layer):
     parts = []
+    skin_colour = rnd(list(looks.colour(role, "skin")), 3)
     for part in skin.parts_of(looks.ROLES[role]["extras"], far):
         _build, colour_key, _far_too = skin.PARTS[part]
-        fields = {"mesh": skin.file_of(part, far), "color": rnd(list(looks.colour(role, colour_key)), 3)}
-        if colour_key in skin.FACE_PICTURE_PARTS:
+        colour = rnd(list(looks.colour(role, colour_key)), 3)
+        fields = {"mesh": skin.file_of(part, far), "color": colour}
+        # What is coloured as the skin takes the face's picture: the head shows it, the rest (hands,
+        # bare forearms) its plain corner, so that they keep one material.
+        if colour == skin_colour and part in skin.PICTURED:
             fields["texture"] = skin.face_texture(far)
         parts.append({"name": part, "layer": layer, "components": [{"type": "SkinnedMeshRenderer", "fields": fields}]})
     return {"name": name, "layer": layer, "children": parts}
