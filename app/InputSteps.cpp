@@ -143,11 +143,12 @@ void AddInputSteps(ScriptRunner& r) {
         g.Step();
         return {};
     }});
-    r.AddCommand("pointer", {2, 2, "pointer X Y", [=](Game& g, const ScriptStep& s) -> Outcome {
+    // As `press`, it advances no frame: the next step's first frame sees the move, so a count of
+    // drawn frames can take it in.
+    r.AddCommand("pointer", {2, 2, "pointer X Y", [=](Game&, const ScriptStep& s) -> Outcome {
         Vec2 at;
         if (!position(s, at)) return {Outcome::BadStep, "not a position"};
         if (ScriptedInput* in = scripted()) in->MoveMouse(at);
-        g.Step();
         return {};
     }});
     // A press that stays down, for drags and held presses; each advances one frame.

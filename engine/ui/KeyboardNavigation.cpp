@@ -115,13 +115,13 @@ void KeyboardNavigation::Move(int step, const std::vector<Selectable*>& reachabl
 
 void KeyboardNavigation::Focus(Selectable* s) {
     if (Selectable* old = focused_.Get()) {
-        old->normalColor = savedColor_;
+        if (focusColor) old->normalColor = savedColor_;
         old->focusRing = false;
     }
     focused_ = Ref<Selectable>(s);
     if (s) {
         savedColor_ = s->normalColor;
-        s->normalColor = focusColor;
+        if (focusColor) s->normalColor = *focusColor;
         s->focusRing = true;
     }
 }

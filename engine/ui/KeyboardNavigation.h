@@ -5,6 +5,7 @@
 // focused slider. While a text input is being edited the keys belong to it. The focus shows only
 // once a navigation key or pad button has been used (a pointer-only player sees none); once shown,
 // it follows the mouse onto the widget the pointer comes to, so Enter presses what is lit.
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -16,8 +17,9 @@ namespace vantage {
 
 class KeyboardNavigation : public Component {
 public:
-    /// The tint of the focused widget.
-    Color focusColor{1.0f, 0.82f, 0.35f, 1.0f};
+    /// The normal tint of the focused widget, which is lit as under the mouse and ringed; none
+    /// keeps its own, so the keys and the mouse light a widget alike.
+    std::optional<Color> focusColor;
     /// How far Left and Right move a focused slider, as a part of its range.
     float sliderStep = 0.1f;
     /// Navigates only while a modal panel is shown (a mission's HUD under play keeps its keys

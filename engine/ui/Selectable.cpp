@@ -48,7 +48,7 @@ Color Selectable::HighlightedTint() const {
 Color Selectable::CurrentTint() const {
     if (!interactable) return disabledColor;
     if (pressed_ && (pressPointer_ != 0 || hovered_)) return pressedColor;
-    if (hovered_) return HighlightedTint();
+    if (hovered_ || focusRing) return HighlightedTint();
     return normalColor;
 }
 

@@ -27,7 +27,7 @@ public:
     std::optional<Color> highlightedColor;
     Color pressedColor{0.78f, 0.78f, 0.78f, 1};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
-    /// Drawn with a ring around it: the keyboard and gamepad focus is here.
+    /// Drawn lit with a ring around it: the keyboard and gamepad focus is here.
     bool focusRing = false;
     /// The keyboard and gamepad focus may come here (an ad's banner keeps it away).
     bool navigable = true;
@@ -43,7 +43,7 @@ public:
     Graphic* TargetGraphic() const;
     /// Not interactable: disabled. Pressed: pressed, while a finger holds it or the mouse that
     /// holds it is over it (dragged off, it looks as it would be released: unclicked). Under the
-    /// mouse: highlighted. Else normal.
+    /// mouse or holding the keys' focus: highlighted. Else normal.
     Color CurrentTint() const;
     Color HighlightedTint() const;
     /// A pointer went down on it and has not come up yet.

@@ -29,7 +29,8 @@ protected:
 TEST_F(Keyboard, TabAndEnterPressTheFocusedButton) {
     ASSERT_EQ(nav.Focused(), nullptr);  // no focus until a key is used
     ASSERT_TRUE(TabTo("MainCanvas/MainPanel/PlayButton"));
-    EXPECT_NE(nav.Focused()->normalColor, Color::White());  // it shows
+    EXPECT_TRUE(nav.Focused()->focusRing);  // it shows: ringed and lit
+    EXPECT_NE(nav.Focused()->CurrentTint(), nav.Focused()->normalColor);
     Press(Key::Enter);
     EXPECT_TRUE(Shown(m.mode_Selection_Panel));
     // The new panel's first widget takes the focus; Space presses too.

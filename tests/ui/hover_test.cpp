@@ -198,6 +198,8 @@ TEST_F(Hover, AShownKeyboardFocusGoesWhereTheMouseComes) {
     MoveTo(away, away);
     key(Key::Tab);
     ASSERT_EQ(nav->Focused(), play);
+    EXPECT_EQ(play->CurrentTint(), play->HighlightedTint()) << "the keys light a widget as the mouse does";
+    EXPECT_EQ(play->normalColor, (Color{0.5f, 0.5f, 0.5f, 1})) << "its own tint is kept";
 
     MoveTo(cx, quitY);
     Frame();
@@ -209,6 +211,12 @@ TEST_F(Hover, AShownKeyboardFocusGoesWhereTheMouseComes) {
     EXPECT_EQ(nav->Focused(), play) << "a pointer resting on a button does not pull the focus back";
     key(Key::Enter);
     EXPECT_EQ(clicks, 1);
+
+    nav->focusColor = Color{1, 0.8f, 0.4f, 1};  // content may name the focus's own tint
+    key(Key::Down);
+    EXPECT_EQ(quit->normalColor, (Color{1, 0.8f, 0.4f, 1}));
+    key(Key::Down);
+    EXPECT_EQ(quit->normalColor, Color::White()) << "given back when the focus moves on";
     runtime.RemoveSystem(&input);
 }
 
