@@ -171,7 +171,11 @@ void UiSystem::FindHover() {
     Selectable* now = nullptr;
     if (mouseInWindow_) {
         if (const UiNode* n = HitNode(mouse_.x, mouse_.y)) now = OwnerSelectable(*n->object, n->canvas);
-        if (auto held = presses_.find(0); held != presses_.end() && held->second.target.Get() != now) now = nullptr;
+        if (auto held = presses_.find(0); held != presses_.end()) {
+            Selectable* target = held->second.target.Get();
+            if (held->second.dragging) now = target;  // a slider follows the pointer anywhere
+            else if (target != now) now = nullptr;
+        }
         if (now && !now->IsUsable()) now = nullptr;
     }
     if (Selectable* old = hovered_.Get(); old && old != now) old->hovered_ = false;

@@ -177,6 +177,23 @@ INSTANTIATE_TEST_SUITE_P(
                   false, Look::Normal, 0}),
     vantage::test::CaseName());
 
+TEST_F(Hover, ASliderDraggedOffItKeepsItsPressedLook) {
+    GameObject* o = MakeRect(canvas, "Volume", {0.5f, 0.5f}, {0, 200}, {400, 40});
+    o->AddComponent<UiImage>();
+    auto* slider = o->AddComponent<Slider>();
+    const float y = cy - 200;
+    ui.PointerDown(cx, y);
+    MoveTo(cx + 50, cy);  // off it, down over "Play"
+    EXPECT_TRUE(slider->IsHovered());
+    EXPECT_EQ(slider->CurrentTint(), slider->pressedColor);
+    EXPECT_FLOAT_EQ(slider->NormalizedValue(), 0.625f);
+    EXPECT_FALSE(play->IsHovered());
+    ui.PointerUp(cx + 50, cy);
+    Frame();
+    EXPECT_FALSE(slider->IsHovered());
+    EXPECT_TRUE(play->IsHovered()) << "released, the pointer lights what it is over";
+}
+
 TEST_F(Hover, ContentMayNameTheHighlight) {
     quit->highlightedColor = Color{0.2f, 0.9f, 0.2f, 1};
     MoveTo(cx, quitY);
