@@ -29,6 +29,7 @@ GlBackend::GlBackend(std::unique_ptr<Window> window) : window_(std::move(window)
 GlBackend::~GlBackend() {
     if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
     if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
+    if (nearest_) glDeleteSamplers(1, &nearest_);
 }
 
 bool GlBackend::Init(std::string& error) {
@@ -57,6 +58,11 @@ bool GlBackend::Init(std::string& error) {
     baseInstance_ = GLEW_VERSION_4_2 || GLEW_ARB_base_instance;
     copyImage_ = GLEW_VERSION_4_3 || GLEW_ARB_copy_image;
     glGenVertexArrays(1, &emptyVao_);
+    glGenSamplers(1, &nearest_);
+    glSamplerParameteri(nearest_, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glSamplerParameteri(nearest_, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glSamplerParameteri(nearest_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(nearest_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     skyDome_ = primitives::Sphere(32, 24);
     DrawableSize(width_, height_);
     return true;
@@ -552,6 +558,8 @@ void GlBackend::EndScene() {
         }
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(kind, scene_.ColorTexture());
+        const bool plainCopy = &p == &present_;  // the others filter where they smooth or bend
+        if (plainCopy) glBindSampler(0, nearest_);
         glUniform1i(p.Uniform("uPicture"), 0);
         glUniform1i(p.Uniform("uSamples"), scene_.Samples());
         glUniform2f(p.Uniform("uScale"), float(sceneWidth_) / float(width_), float(sceneHeight_) / float(height_));
@@ -559,6 +567,7 @@ void GlBackend::EndScene() {
         glBindVertexArray(emptyVao_);
         glDrawArrays(GL_TRIANGLES, 0, 3);
         glBindVertexArray(0);
+        if (plainCopy) glBindSampler(0, 0);
     }
     // Overlays draw into the window at full size with a plain state.
     glDisable(GL_SCISSOR_TEST);

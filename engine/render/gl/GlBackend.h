@@ -77,6 +77,7 @@ private:
     Program edgeSmoothDistorted_;
     Program distortion_;
     GLuint emptyVao_ = 0;
+    GLuint nearest_ = 0;  // sampler of the plain copy into the window
     MeshCache meshes_;
     TextureCache textures_;
     RenderTarget scene_;

@@ -273,8 +273,10 @@ void main() {
     fragColor = sum / float(uSamples);
 }
 #else
-// Nearest texel: the low quality level's upscale, where filtering would cost more than the
-// smaller picture saves.
+// The nearest texel (the copy binds a nearest sampler): the low quality level's upscale, where
+// filtering would cost more than the smaller picture saves. A software renderer does a plain
+// lookup at the interpolated coordinates in about two thirds of the time of a fetch at computed
+// ones.
 uniform sampler2D uPicture;
 #ifdef DISTORTED
 uniform sampler2D uOffsets;
@@ -285,7 +287,7 @@ void main() {
     fragColor = texture(uPicture, clamp(at, vec2(0.5), uPictureSize - 0.5) / uPictureSize);
 }
 #else
-void main() { fragColor = texelFetch(uPicture, ivec2(gl_FragCoord.xy * uScale), 0); }
+void main() { fragColor = texture(uPicture, vUv); }
 #endif
 #endif
 )";
