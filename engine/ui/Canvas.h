@@ -10,7 +10,7 @@
 // centred on its object, in the object's XY plane, facing along the object's -Z (the way a
 // sprite faces), `worldUnitsPerPixel` world units to a pixel. It is drawn in the 3D picture of its
 // world camera (the main camera when none is set), after the scene and against its depth, so a
-// wall in front hides it; farther canvases first, all below every screen-space canvas. It never
+// wall in front hides it (`depthLift` sets how near in front); farther canvases first, all below every screen-space canvas. It never
 // takes the pointer.
 #include <vector>
 
@@ -58,6 +58,10 @@ public:
     float worldUnitsPerPixel = 0.01f;
     /// World-space canvases: the camera that draws it (empty: the main camera).
     ObjectHandle worldCamera;
+    /// World-space canvases: tested against the scene's depth as if it stood this much nearer the
+    /// eye (at most half way), so it is not cut by the body it stands on; a wall farther in front
+    /// still hides it.
+    float depthLift = 0.5f;
 
     bool IsWorldSpace() const { return renderMode == CanvasRenderMode::WorldSpace; }
     /// World-space canvases: the world position of a point given in canvas pixels (x right,

@@ -38,13 +38,14 @@ void UseCanvasMatrix(const ImDrawList*, const ImDrawCmd* cmd) {
 }
 
 /// `viewProjection` with its depth moved so that what lies at `at` is tested as if it stood
-/// kWorldCanvasLift nearer `eye`; where it lands in the picture does not change.
-Mat4 LiftedToward(const Vec3& eye, const Vec3& at, const Mat4& viewProjection) {
+/// `lift` nearer `eye` (at most half way); where it lands in the picture does not change.
+Mat4 LiftedToward(const Vec3& eye, const Vec3& at, const Mat4& viewProjection, float lift) {
     const Vec3 toEye = eye - at;
     const float distance = glm::length(toEye);
-    if (distance <= 2 * UiRenderer::kWorldCanvasLift) return viewProjection;
+    lift = std::min(lift, distance * 0.5f);
+    if (!(lift > 0)) return viewProjection;
     const Vec4 here = viewProjection * Vec4(at, 1);
-    const Vec4 nearer = viewProjection * Vec4(at + toEye * (UiRenderer::kWorldCanvasLift / distance), 1);
+    const Vec4 nearer = viewProjection * Vec4(at + toEye * (lift / distance), 1);
     if (here.w <= 0 || nearer.w <= 0) return viewProjection;
     const float shift = here.z / here.w - nearer.z / nearer.w;  // in normalised depth
     Mat4 lifted = viewProjection;
@@ -274,8 +275,9 @@ void UiRenderer::RenderWorld(const std::vector<UiNode>& nodes, int width, int he
     canvasToClip_.resize(std::max(canvasToClip_.size(), shown));  // not moved while the draw's callbacks point into it
     const ImVec4 whole(0, 0, float(width), float(height));
     for (size_t i = 0; i < shown; ++i) {
-        canvasToClip_[i] = LiftedToward(eye, world_[i].canvas->transform().Position(), viewProjection) *
-                           world_[i].canvas->PixelToWorldMatrix();
+        const Canvas& canvas = *world_[i].canvas;
+        canvasToClip_[i] = LiftedToward(eye, canvas.transform().Position(), viewProjection, canvas.depthLift) *
+                           canvas.PixelToWorldMatrix();
         list.AddCallback(UseCanvasMatrix, &canvasToClip_[i]);
         const int firstCommand = list.CmdBuffer.Size - 1;
         painter.Paint(world_[i].nodes, focused);

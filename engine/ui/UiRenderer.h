@@ -40,12 +40,9 @@ public:
     void Submit();
     /// The world-space canvases `inView` takes, into a 3D picture of `width` × `height` pixels
     /// whose depth test is on: farthest first, each through `viewProjection` from `eye`, and
-    /// tested as if it stood kWorldCanvasLift nearer the eye.
+    /// tested as if it stood its `depthLift` nearer the eye.
     void RenderWorld(const std::vector<UiNode>& nodes, int width, int height, const Mat4& viewProjection,
                      const Vec3& eye, const CanvasFilter& inView, const InputField* focused);
-    /// World units: a score shown at a hit point is not cut by the body it stands on, while
-    /// a wall between it and the eye hides it.
-    static constexpr float kWorldCanvasLift = 0.5f;
     /// Frees the GL objects while the context is current.
     void ReleaseGraphics();
 

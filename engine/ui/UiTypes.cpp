@@ -57,7 +57,8 @@ void RegisterUiTypes() {
         .Field("keepClearOfTopInset", &Canvas::keepClearOfTopInset)
         .Field("renderMode", &Canvas::renderMode)
         .Field("worldUnitsPerPixel", &Canvas::worldUnitsPerPixel)
-        .Field("worldCamera", &Canvas::worldCamera);
+        .Field("worldCamera", &Canvas::worldCamera)
+        .Field("depthLift", &Canvas::depthLift);
     r.Add<UiRect>("UiRect")
         .Field("anchorMin", &UiRect::anchorMin)
         .Field("anchorMax", &UiRect::anchorMax)

@@ -518,13 +518,14 @@ TEST_F(PictureTest, AWorldCanvasIsHiddenBehindWhatStandsInFrontAndScreenCanvases
     runtime.AddSystem(&ui);
     {
         UiOverlay overlay(ui, *render);
-        auto panel = [&](const std::string& name, const Vec3& at, Color color, float size = 1) {
+        auto panel = [&](const std::string& name, const Vec3& at, Color color, float size = 1, float lift = 0.5f) {
             GameObject* o = runtime.GetWorld().CreateObject(name);
             o->transform().SetPosition(at);
             auto* c = o->AddComponent<Canvas>();
             c->renderMode = CanvasRenderMode::WorldSpace;
             c->referenceResolution = {100, 100};
             c->worldUnitsPerPixel = 0.01f * size;
+            c->depthLift = lift;
             GameObject* fill = runtime.GetWorld().CreateObject("Fill", &o->transform());
             fill->AddComponent<UiRect>()->Stretch();
             fill->AddComponent<UiImage>()->color = color;
@@ -536,6 +537,10 @@ TEST_F(PictureTest, AWorldCanvasIsHiddenBehindWhatStandsInFrontAndScreenCanvases
         // A small cyan one just inside the box's face, as a score stands on the body it hit:
         // it is not cut by what it stands on.
         panel("OnTheFace", {0.5f, 1.5f, -0.8f}, {0, 1, 1, 1}, 0.5f);
+        // Two white ones deeper in, as a score stands in a body that falls towards the eye: only
+        // the one lifted that far shows.
+        panel("DeepLifted", {-0.5f, 0.6f, 0.2f}, {1, 1, 1, 1}, 0.5f, 1.5f);
+        panel("DeepUnlifted", {0.5f, 0.6f, 0.2f}, {1, 1, 1, 1}, 0.5f);
         // A screen canvas's corner over the magenta square.
         int mx, my;
         ScreenOf({-5, 2, 2}, mx, my);
@@ -552,6 +557,9 @@ TEST_F(PictureTest, AWorldCanvasIsHiddenBehindWhatStandsInFrontAndScreenCanvases
         int rx, ry, cx, cy;
         ScreenOf({0, 1, -1}, rx, ry);
         ScreenOf({0.5f, 1.5f, -0.8f}, cx, cy);
+        int lx, ly, ux, uy;
+        ScreenOf({-0.5f, 0.6f, 0.2f}, lx, ly);
+        ScreenOf({0.5f, 0.6f, 0.2f}, ux, uy);
         for (int level : {0, 2}) {
             SCOPED_TRACE("quality " + std::to_string(level));
             QualitySettings::SetQualityLevel(level);
@@ -562,6 +570,11 @@ TEST_F(PictureTest, AWorldCanvasIsHiddenBehindWhatStandsInFrontAndScreenCanvases
             EXPECT_GT(cyan.g, 0.8f) << "a canvas standing on a surface shows whole";
             EXPECT_GT(cyan.b, 0.8f);
             EXPECT_LT(cyan.r, 0.2f);
+            const Rgb lifted = Average(im, lx - 2, ly - 2, lx + 3, ly + 3);
+            EXPECT_GT(lifted.g, 0.8f) << "lifted past the box's face, it shows";
+            EXPECT_GT(lifted.b, 0.8f);
+            const Rgb unlifted = Average(im, ux - 2, uy - 2, ux + 3, uy + 3);
+            EXPECT_GT(unlifted.r, unlifted.g + 0.3f) << "the default lift leaves it inside the box";
             const Rgb magenta = Average(im, mx + 4, my + 4, mx + 10, my + 10);
             EXPECT_GT(magenta.r, 0.8f) << "the square in front of the tower shows";
             EXPECT_GT(magenta.b, 0.8f);

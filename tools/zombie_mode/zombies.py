@@ -89,27 +89,58 @@ def zombie_template(assets, name):
     return {"root": root.json()}
 
 
+# The "+25" reads like a shooter's hit score: a line this many rows high of a 1080-row picture at
+# any distance and through the scope, beside and above the hit so the crosshair's centre stays
+# clear, gone well before the next shot is lined up.
+POPUP_ROWS = (24, 30)
+POPUP_FONT = 40  # canvas pixels of a line
+POPUP_UNITS_PER_PIXEL = 0.006
+# Where the text's lower-left corner stands from the hit point, in lines: right of the hit marker's
+# corners and a little above them.
+POPUP_CORNER = (1.4, 0.9)
+POPUP_POP_SECONDS = 0.1  # swells in, then settles
+POPUP_FADE = (0.3, 0.3)  # it starts fading after this long, and has faded this long after
+POPUP_LIFE = POPUP_FADE[0] + POPUP_FADE[1]
+# Tested against the scene as if this much nearer the eye: the body it stands on, falling towards
+# the player, does not cut it.
+POPUP_DEPTH_LIFT = 1.5
+
+
 def score_popup():
-    """The "+25" that rises from the hit point: a world-space canvas with its text, and the
-    animation that ends in DestroyPopup."""
+    """The "+25" that rises from the hit point: a world-space canvas with its text, kept to a small
+    on-screen size, and the animation that ends in DestroyPopup."""
     root = Obj(SCORE_POPUP)
-    root.add("Canvas", renderMode="WorldSpace", referenceResolution=[200, 80], worldUnitsPerPixel=0.006)
-    root.add("FloatingScore", scorelabel="Score")
+    root.add("Canvas", renderMode="WorldSpace", referenceResolution=[12 * POPUP_FONT, 6 * POPUP_FONT],
+             worldUnitsPerPixel=POPUP_UNITS_PER_PIXEL, depthLift=POPUP_DEPTH_LIFT)
+    root.add("FloatingScore", scorelabel="Pop/Score")
     root.add("BillBoard_HealthBar")
+    # Scales the whole canvas about the hit point, so the text's distance from it scales alike.
+    root.add("ScreenHeightClamp", height=POPUP_FONT * POPUP_UNITS_PER_PIXEL, minPixels=POPUP_ROWS[0],
+             maxPixels=POPUP_ROWS[1])
     root.add("Animator", controller="anim/controllers/FloatingScore.json")
-    score = Obj("Score", root)
+    # Game time for both tweens: a paused game holds the popup as it is. An object takes one tween,
+    # so the swell is the box's and the fade the text's.
+    pop = Obj("Pop", root)
+    pop.add("UiRect", anchorMin=[0.5, 0.5], anchorMax=[0.5, 0.5], pivot=[0, 0],
+            anchoredPosition=[POPUP_CORNER[0] * POPUP_FONT, POPUP_CORNER[1] * POPUP_FONT],
+            sizeDelta=[3 * POPUP_FONT, POPUP_FONT])
+    pop.add("UiTween", animateScale=True, fromScale=[1.25, 1.25, 1], toScale=[1, 1, 1],
+            duration=POPUP_POP_SECONDS, ease=2, playOnEnable=True, useRealTime=False)
+    score = Obj("Score", pop)
     score.add("UiRect", anchorMin=[0, 0], anchorMax=[1, 1], sizeDelta=[0, 0])
-    score.add("Text", text="+0", fontSize=64, alignment="MiddleCenter", color="#FFD23A", bold=True,
-              raycastTarget=False)
+    score.add("Text", text="+0", fontSize=POPUP_FONT, alignment="LowerLeft", color="#FFD23A", bold=True,
+              wrap=False, raycastTarget=False)
+    score.add("UiTween", animateAlpha=True, fromAlpha=1, toAlpha=0, delay=POPUP_FADE[0], duration=POPUP_FADE[1],
+              ease=1, playOnEnable=True, useRealTime=False)
     return {"root": root.json()}
 
 
 def popup_animation():
-    """The popup's controller and clip: it lives 1.2 s, then its event removes it."""
+    """The popup's controller and clip: it lives until it has faded, then its event removes it."""
     # The text holds still inside the rising popup; the clip is there for its event.
-    clip = {"name": "FloatingScorePop", "length": 1.2, "loop": False,
-            "bones": {"Score": {"position": [[0, 0, 0, 0], [1.2, 0, 0, 0]]}},
-            "events": [{"time": 1.2, "method": "DestroyPopup"}]}
+    clip = {"name": "FloatingScorePop", "length": POPUP_LIFE, "loop": False,
+            "bones": {"Pop": {"position": [[0, 0, 0, 0], [POPUP_LIFE, 0, 0, 0]]}},
+            "events": [{"time": POPUP_LIFE, "method": "DestroyPopup"}]}
     controller = {"name": "FloatingScore", "skeleton": SCORE_POPUP, "defaultState": "Pop",
                   "states": {"Pop": {"clip": "FloatingScorePop"}}, "triggers": {}}
     return clip, controller
