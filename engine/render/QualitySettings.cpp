@@ -10,9 +10,9 @@ int level = QualitySettings::kStartupLevel;
 
 const std::vector<QualityLevel>& QualitySettings::Levels() {
     static const std::vector<QualityLevel> levels{
-        {"Low", 0.75f, false, 0, 0, false, 1},
-        {"Medium", 1.0f, true, 1024, 50, false, 1},
-        {"High", 1.0f, true, 2048, 80, true, 4},
+        {"Low", 0.75f, false, 0, 0, false, 1, false},
+        {"Medium", 1.0f, true, 1024, 50, false, 1, true},
+        {"High", 1.0f, true, 2048, 80, true, 4, true},
     };
     return levels;
 }

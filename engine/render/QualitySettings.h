@@ -1,6 +1,6 @@
 #pragma once
 // The three graphics quality levels. A change applies from the next frame drawn.
-//   0 Low     render scale 0.75, no shadows, no MSAA
+//   0 Low     render scale 0.75, no shadows, no MSAA, textures filtered within one mip level
 //   1 Medium  render scale 1, hard shadows (1024² map, 50 units, the nearest texel's answer)
 //   2 High    render scale 1, shadows (2048² map, 80 units, filtered soft edges), MSAA 4×; on a
 //             software renderer the edges are smoothed by a post pass instead (AntiAliasing.h)
@@ -18,6 +18,9 @@ struct QualityLevel {
     float shadowDistance = 0;    // world units from the camera that receive shadows
     bool softShadows = false;    // four-tap filtering
     int msaaSamples = 1;
+    /// Textures blend the two nearest mip levels (trilinear); off, the nearer level alone is
+    /// filtered, which a software renderer does in about half the time.
+    bool blendMipLevels = true;
 };
 
 class QualitySettings {

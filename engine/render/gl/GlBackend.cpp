@@ -30,6 +30,7 @@ GlBackend::~GlBackend() {
     if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
     if (emptyVao_) glDeleteVertexArrays(1, &emptyVao_);
     if (nearest_) glDeleteSamplers(1, &nearest_);
+    if (surfaceSamplers_[0]) glDeleteSamplers(2, surfaceSamplers_);
 }
 
 bool GlBackend::Init(std::string& error) {
@@ -63,6 +64,14 @@ bool GlBackend::Init(std::string& error) {
     glSamplerParameteri(nearest_, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glSamplerParameteri(nearest_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glSamplerParameteri(nearest_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGenSamplers(2, surfaceSamplers_);
+    for (int blend = 0; blend < 2; ++blend) {
+        const GLuint s = surfaceSamplers_[blend];
+        glSamplerParameteri(s, GL_TEXTURE_MIN_FILTER, blend ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
+        glSamplerParameteri(s, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glSamplerParameteri(s, GL_TEXTURE_WRAP_S, GL_REPEAT);
+        glSamplerParameteri(s, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    }
     skyDome_ = primitives::Sphere(32, 24);
     DrawableSize(width_, height_);
     return true;
@@ -460,6 +469,7 @@ void GlBackend::DrawView(const ViewData& view) {
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, view.sun.shadows ? shadow_.DepthTexture() : 0);
     UploadInstances(view.scene.instances);
+    glBindSampler(0, surfaceSamplers_[quality_.blendMipLevels ? 1 : 0]);
     DrawList(view.scene, view, false, 0);
     if (view.clear == CameraClear::Sky) DrawSky(view);
 
@@ -467,6 +477,7 @@ void GlBackend::DrawView(const ViewData& view) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     DrawList(view.scene, view, false, 1);
+    glBindSampler(0, 0);
     glEnable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);

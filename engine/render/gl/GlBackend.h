@@ -78,6 +78,7 @@ private:
     Program distortion_;
     GLuint emptyVao_ = 0;
     GLuint nearest_ = 0;  // sampler of the plain copy into the window
+    GLuint surfaceSamplers_[2] = {0, 0};  // surfaces' textures: [0] one mip level, [1] blending two
     MeshCache meshes_;
     TextureCache textures_;
     RenderTarget scene_;
