@@ -6,6 +6,7 @@
 #include <GL/glew.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -242,6 +243,33 @@ TEST_F(PictureTest, AShadowMovesWithItsCasterAndNotWithATurningCamera) {
     camera->transform().SetEulerAngles({8, 0, 0});
     im = Shoot("moved_back");
     EXPECT_LT(shade(im), sun(im) * 0.8f);
+}
+
+TEST_F(PictureTest, AFlatRoofInTheSunIsEvenlyLitAtEveryShadowedLevel) {
+    // A sniper's roof under an afternoon sun, the player facing its low wall: the wall's stepped
+    // shadow edge in the map must not streak the floor at its foot, however the level filters
+    // its lookups (High's filtered lookup reads a texel further round).
+    runtime.GetWorld().Find("Sun")->transform().SetEulerAngles({48, -38, 0});
+    Block("Building", {0, 0, 0}, {30, 10, 30}, {0.6f, 0.6f, 0.62f, 1});
+    Block("Parapet", {0, 9.75f, -13.35f}, {30, 0.6f, 0.3f}, {0.6f, 0.6f, 0.62f, 1});
+    camera->transform().SetPosition({0, 11.6f, -11});
+    camera->transform().SetEulerAngles({35, 180, 0});
+    int x0, y0, x1, y1;
+    ScreenOf({-1.5f, 10, -13.1f}, x0, y0);
+    ScreenOf({1.5f, 10, -12.3f}, x1, y1);
+    for (int level = 1; level <= 2; ++level) {
+        SCOPED_TRACE("quality " + std::to_string(level));
+        QualitySettings::SetQualityLevel(level);
+        const Image im = Shoot("roof_quality" + std::to_string(level));
+        float darkest = 1, brightest = 0;
+        for (int y = std::min(y0, y1); y <= std::max(y0, y1); y += 3)
+            for (int x = std::min(x0, x1); x <= std::max(x0, x1); x += 3) {
+                const float l = Pixel(im, x, y).Luma();
+                darkest = std::min(darkest, l);
+                brightest = std::max(brightest, l);
+            }
+        EXPECT_LT(brightest - darkest, 0.05f) << "the roof from " << darkest << " to " << brightest;
+    }
 }
 
 TEST_F(PictureTest, HighQualitySmoothsEdgesAndLeavesFlatAreasAsDrawn) {

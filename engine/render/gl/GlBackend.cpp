@@ -183,7 +183,9 @@ void GlBackend::SetSurfaceUniforms(Program& p, const ViewData& view, bool depthO
     const Mat4& l = view.sun.lightViewProjection;
     const float rowLength = glm::length(Vec3(l[0][0], l[1][0], l[2][0]));
     const float texelWorld = rowLength > 0 ? 2.0f / (rowLength * float(mapSize)) : 0.0f;
-    glUniform1f(p.Uniform("uShadowNormalOffset"), 1.5f * texelWorld);
+    // A filtered lookup reads the texels around its point too, so it is taken further off the
+    // surface: closer in, a thin caster's stepped shadow edge streaks the floor at its foot.
+    glUniform1f(p.Uniform("uShadowNormalOffset"), (view.sun.softShadows ? 3.0f : 1.5f) * texelWorld);
     if (view.pointLightCount > 0) {
         Vec4 lights[kMaxPointLights];
         Vec3 colors[kMaxPointLights];
