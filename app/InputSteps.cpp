@@ -97,6 +97,12 @@ void AddInputSteps(ScriptRunner& r) {
         for (int i = 0; i <= frames; ++i) g.Step();
         return {};
     }});
+    // What a keyboard sends as it types: text events to whatever text input has the keys' focus.
+    // As `pointer`, it advances no frame, so a count of drawn frames after it sees the typing.
+    r.AddCommand("keys", {1, 1, "keys TEXT", [=](Game&, const ScriptStep& s) -> Outcome {
+        if (ScriptedInput* in = scripted()) in->TypeText(s.args[0]);
+        return {};
+    }});
     r.AddCommand("pad", {2, 2, "pad BUTTON FRAMES", [=](Game& g, const ScriptStep& s) -> Outcome {
         auto button = ParseGamepadButton(s.args[0]);
         int frames;
