@@ -68,6 +68,7 @@ void AddToSignature(Signature& s, const QualityLevel& q) {
     s.Add(q.shadowDistance);
     s.Add(q.softShadows);
     s.Add(q.msaaSamples);
+    s.Add(q.blendMipLevels);
 }
 
 void AddToSignature(Signature& s, const ViewData& v) {
