@@ -39,6 +39,10 @@ public:
     void Add(const T& v) {
         AddBytes(&v, sizeof v);
     }
+    template <typename... T>
+    void AddEach(const T&... v) {
+        (Add(v), ...);
+    }
 
     uint64_t Value() const {
         uint64_t h = state_ ^ (count_ * 0xff51afd7ed558ccdull);

@@ -5,92 +5,79 @@
 namespace vantage {
 namespace {
 
+// Each struct below is taken apart by a structured binding, which names every field it has: a
+// field added to one of them stops this file from compiling until it is bound here and either
+// added to the signature or said to draw nothing. A field forgotten here would let a frame that
+// changed pass for the one on screen.
+
 void AddMesh(Signature& s, const Mesh* mesh) {
     s.Add(mesh ? mesh->Id() : uint64_t(0));
     s.Add(mesh ? mesh->Revision() : uint64_t(0));
 }
 
+uint64_t TextureId(const Texture* texture) { return texture ? texture->Id() : uint64_t(0); }
+
+void AddBatch(Signature& s, const DrawBatch& b) {
+    const auto& [mesh, subMesh, texture, unlit, transparent, firstInstance, instanceCount, additive, twoSided] = b;
+    AddMesh(s, mesh);
+    s.AddEach(subMesh, TextureId(texture), unlit, transparent, firstInstance, instanceCount, additive, twoSided);
+}
+
+void AddSkinned(Signature& s, const SkinnedDraw& d) {
+    const auto& [mesh, subMesh, texture, color, transparent, firstBone, boneCount] = d;
+    AddMesh(s, mesh);
+    s.AddEach(subMesh, TextureId(texture), color, transparent, firstBone, boneCount);
+}
+
 void AddList(Signature& s, const DrawList& list) {
-    s.Add(uint64_t(list.batches.size()));
-    for (const DrawBatch& b : list.batches) {
-        AddMesh(s, b.mesh);
-        s.Add(b.subMesh);
-        s.Add(b.texture ? b.texture->Id() : uint64_t(0));
-        s.Add(b.unlit);
-        s.Add(b.transparent);
-        s.Add(b.firstInstance);
-        s.Add(b.instanceCount);
-        s.Add(b.additive);
-        s.Add(b.twoSided);
-    }
-    s.Add(uint64_t(list.instances.size()));
-    s.AddBytes(list.instances.data(), list.instances.size() * sizeof(InstanceData));
-    s.Add(uint64_t(list.skinned.size()));
-    for (const SkinnedDraw& d : list.skinned) {
-        AddMesh(s, d.mesh);
-        s.Add(d.subMesh);
-        s.Add(d.texture ? d.texture->Id() : uint64_t(0));
-        s.Add(d.color);
-        s.Add(d.transparent);
-        s.Add(d.firstBone);
-        s.Add(d.boneCount);
-    }
-    s.Add(uint64_t(list.bonePalette.size()));
-    s.AddBytes(list.bonePalette.data(), list.bonePalette.size() * sizeof(Mat4));
+    const auto& [instances, batches, skinned, bonePalette] = list;
+    s.Add(uint64_t(batches.size()));
+    for (const DrawBatch& b : batches) AddBatch(s, b);
+    s.Add(uint64_t(instances.size()));
+    s.AddBytes(instances.data(), instances.size() * sizeof(InstanceData));
+    s.Add(uint64_t(skinned.size()));
+    for (const SkinnedDraw& d : skinned) AddSkinned(s, d);
+    s.Add(uint64_t(bonePalette.size()));
+    s.AddBytes(bonePalette.data(), bonePalette.size() * sizeof(Mat4));
 }
 
 void AddEnvironment(Signature& s, const Environment& e) {
-    s.Add(e.ambientColor);
-    s.Add(e.fog);
-    s.Add(e.fogDensity);
-    s.Add(e.fogColor);
-    s.Add(e.skyTopColor);
-    s.Add(e.skyHorizonColor);
-    s.Add(e.skyGroundColor);
+    const auto& [ambientColor, fog, fogDensity, fogColor, skyTopColor, skyHorizonColor, skyGroundColor] = e;
+    s.AddEach(ambientColor, fog, fogDensity, fogColor, skyTopColor, skyHorizonColor, skyGroundColor);
 }
 
 void AddSun(Signature& s, const SunLight& sun) {
-    s.Add(sun.present);
-    s.Add(sun.direction);
-    s.Add(sun.color);
-    s.Add(sun.shadows);
-    s.Add(sun.lightViewProjection);
-    s.Add(sun.shadowResolution);
-    s.Add(sun.softShadows);
+    const auto& [present, direction, color, shadows, lightViewProjection, shadowResolution, softShadows] = sun;
+    s.AddEach(present, direction, color, shadows, lightViewProjection, shadowResolution, softShadows);
+}
+
+void AddPointLight(Signature& s, const PointLightData& light) {
+    const auto& [position, range, color] = light;
+    s.AddEach(position, range, color);
 }
 
 }  // namespace
 
 void AddToSignature(Signature& s, const QualityLevel& q) {
-    s.Add(q.renderScale);
-    s.Add(q.shadows);
-    s.Add(q.shadowResolution);
-    s.Add(q.shadowDistance);
-    s.Add(q.softShadows);
-    s.Add(q.msaaSamples);
-    s.Add(q.blendMipLevels);
+    const auto& [name, renderScale, shadows, shadowResolution, shadowDistance, softShadows, msaaSamples,
+                 blendMipLevels] = q;
+    (void)name;  // only shown in the options, whose widgets sign themselves
+    s.AddEach(renderScale, shadows, shadowResolution, shadowDistance, softShadows, msaaSamples, blendMipLevels);
 }
 
 void AddToSignature(Signature& s, const ViewData& v) {
-    s.Add(v.view);
-    s.Add(v.projection);
-    s.Add(v.viewProjection);
-    s.Add(v.cameraPosition);
-    s.Add(int(v.clear));
-    s.Add(v.background);
-    AddEnvironment(s, v.environment);
-    AddSun(s, v.sun);
-    s.Add(v.pointLightCount);
-    for (int i = 0; i < v.pointLightCount && i < kMaxPointLights; ++i) {
-        s.Add(v.pointLights[size_t(i)].position);
-        s.Add(v.pointLights[size_t(i)].range);
-        s.Add(v.pointLights[size_t(i)].color);
-    }
-    AddList(s, v.scene);
-    AddList(s, v.casters);
-    AddList(s, v.stillCasters);
-    AddList(s, v.distortion);
-    s.Add(static_cast<const void*>(v.camera));
+    const auto& [view, projection, viewProjection, cameraPosition, clear, background, environment, sun, pointLights,
+                 pointLightCount, scene, casters, stillCasters, distortion, camera] = v;
+    s.AddEach(view, projection, viewProjection, cameraPosition, int(clear), background);
+    AddEnvironment(s, environment);
+    AddSun(s, sun);
+    s.Add(pointLightCount);
+    for (int i = 0; i < pointLightCount && i < kMaxPointLights; ++i) AddPointLight(s, pointLights[size_t(i)]);
+    AddList(s, scene);
+    AddList(s, casters);
+    AddList(s, stillCasters);
+    AddList(s, distortion);
+    s.Add(static_cast<const void*>(camera));
 }
 
 }  // namespace vantage

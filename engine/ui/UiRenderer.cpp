@@ -164,13 +164,11 @@ void AddList(Signature& s, const ImDrawList& list) {
     s.AddBytes(list.IdxBuffer.Data, size_t(list.IdxBuffer.Size) * sizeof(ImDrawIdx));
     s.Add(list.CmdBuffer.Size);
     for (const ImDrawCmd& c : list.CmdBuffer) {
-        s.Add(c.ClipRect);
-        s.Add(static_cast<const void*>(c.TextureId));
-        s.Add(c.VtxOffset);
-        s.Add(c.IdxOffset);
-        s.Add(c.ElemCount);
-        s.Add(c.UserCallback != nullptr);
-        s.Add(c.UserCallbackData);
+        // Bound field by field: a Dear ImGui that gives a command another field stops this from
+        // compiling until the field is signed too, instead of letting changed frames pass unseen.
+        const auto& [clipRect, textureId, vtxOffset, idxOffset, elemCount, userCallback, userCallbackData] = c;
+        s.AddEach(clipRect, static_cast<const void*>(textureId), vtxOffset, idxOffset, elemCount,
+                  userCallback != nullptr, userCallbackData);
     }
 }
 
