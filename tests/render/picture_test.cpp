@@ -32,6 +32,7 @@
 #include "engine/ui/UiOverlay.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
+#include "tests/common/TestWindow.h"
 #include "tests/render/TestDistortion.h"
 
 namespace vantage::test {
@@ -67,21 +68,14 @@ std::filesystem::path ShotDir() {
 class PictureTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        WindowOptions options;
-        options.width = 1280;
-        options.height = 720;
-        options.vsync = false;
-        options.resizable = false;
         std::string error;
-        render = CreateRenderSystem(false, options, &error);
+        render = testing::OpenTestWindow(runtime, 1280, 720, error);
         ASSERT_TRUE(render) << error;
-        runtime.AddSystem(render.get());
-        render->KeepLastFrame(true);
         BuildStreet();
     }
     void TearDown() override {
-        if (render) runtime.RemoveSystem(render.get());
         runtime.GetWorld().Clear();
+        render.reset();
         QualitySettings::SetQualityLevel(QualitySettings::kStartupLevel);
     }
 
@@ -166,7 +160,7 @@ protected:
     }
 
     Runtime runtime;
-    std::unique_ptr<RenderSystem> render;
+    testing::TestWindow render;
     Camera* camera = nullptr;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Assets.h"
 #include "engine/ui/UiOverlay.h"
+#include "tests/common/TestWindow.h"
 #include "tests/ui/UiFixture.h"
 
 namespace vantage::testing {
@@ -22,21 +23,10 @@ bool IsLit(const Image& im, int x, int y) {
     return std::max({p[0], p[1], p[2]}) > 128;
 }
 
-std::unique_ptr<RenderSystem> SmallWindow(std::string& error) {
-    WindowOptions options;
-    options.width = 640;
-    options.height = 360;
-    options.vsync = false;
-    options.resizable = false;
-    return CreateRenderSystem(false, options, &error);
-}
-
 TEST_F(UiFixture, TextInAWindowIsGlyphsInTheLabelsColour) {
     std::string error;
-    std::unique_ptr<RenderSystem> render = SmallWindow(error);
+    TestWindow render = OpenTestWindow(runtime, 640, 360, error);
     ASSERT_NE(render, nullptr) << error;
-    runtime.AddSystem(render.get());
-    render->KeepLastFrame(true);
     Image im;
     {
         UiOverlay overlay(ui, *render);
@@ -50,7 +40,7 @@ TEST_F(UiFixture, TextInAWindowIsGlyphsInTheLabelsColour) {
         runtime.Frame(1.0f / 60);  // no camera: the widgets over a black frame
         ASSERT_TRUE(render->ReadFrame(im, &error)) << error;
     }
-    runtime.RemoveSystem(render.get());
+    render.reset();
 
     Lit box;
     for (int y = 0; y < im.height; ++y)
@@ -77,10 +67,8 @@ TEST_F(UiFixture, APictureWithClearPartsShowsAllItsVisibleParts) {
     // The scope's lens over a red panel: the clear glass is left out of the drawing, and every
     // texel that shows must still be drawn, where the picture puts it.
     std::string error;
-    std::unique_ptr<RenderSystem> render = SmallWindow(error);
+    TestWindow render = OpenTestWindow(runtime, 640, 360, error);
     ASSERT_NE(render, nullptr) << error;
-    runtime.AddSystem(render.get());
-    render->KeepLastFrame(true);
     Image picture, im;
     ASSERT_TRUE(ReadImageFile(Assets::Path("textures/ScopeReticle.png"), picture, error)) << error;
     {
@@ -92,7 +80,7 @@ TEST_F(UiFixture, APictureWithClearPartsShowsAllItsVisibleParts) {
         runtime.Frame(1.0f / 60);
         ASSERT_TRUE(render->ReadFrame(im, &error)) << error;
     }
-    runtime.RemoveSystem(render.get());
+    render.reset();
 
     // The least and the most alpha of the texels around one, so that filtering cannot matter.
     auto alphaAround = [&](int tx, int ty, int reach, bool most) {

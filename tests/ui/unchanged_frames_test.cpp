@@ -13,6 +13,7 @@
 #include "engine/render/Window.h"
 #include "engine/ui/UiOverlay.h"
 #include "tests/common/CaseName.h"
+#include "tests/common/TestWindow.h"
 #include "tests/ui/UiFixture.h"
 
 namespace vantage::testing {
@@ -21,23 +22,17 @@ namespace {
 class StillScreen : public UiFixture {
 protected:
     void SetUp() override {
-        WindowOptions options;
-        options.width = 320;
-        options.height = 180;
-        options.vsync = false;
         std::string error;
-        render = CreateRenderSystem(false, options, &error);
+        render = OpenTestWindow(runtime, 320, 180, error, WindowResize::Allowed);
         ASSERT_TRUE(render) << error;
-        runtime.AddSystem(render.get());
         render->SkipUnchangedFrames(true);
-        render->KeepLastFrame(true);
         overlay = std::make_unique<UiOverlay>(ui, *render);
         BuildScene();
     }
     void TearDown() override {
         overlay.reset();
         World().Clear();
-        if (render) runtime.RemoveSystem(render.get());
+        render.reset();
         QualitySettings::SetQualityLevel(QualitySettings::kStartupLevel);
     }
 
@@ -98,7 +93,7 @@ public:
         SDL_FlushEvent(SDL_WINDOWEVENT);  // the watch has seen it; nobody else reads the queue here
     }
 
-    std::unique_ptr<RenderSystem> render;
+    TestWindow render;
     std::unique_ptr<UiOverlay> overlay;
     Camera* camera = nullptr;
     GameObject* box = nullptr;
