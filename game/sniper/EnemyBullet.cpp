@@ -36,6 +36,7 @@ void EnemyBullet::Update() {
     const Vec3 from = transform().Position();
     const Vec3 to = math::MoveTowards(from, target_Pos, moveSpeed * Time::DeltaTime());
     transform().SetPosition(to);
+    if (to == target_Pos) HideSpent();
     // A bullet covers several units a frame, more than a body is wide: what its path crossed
     // this frame counts as entered, not only what it overlaps at the end of the frame.
     if (Collider* crossed = FirstColliderCrossed(from, to)) Meet(*crossed);
@@ -73,6 +74,14 @@ void EnemyBullet::Meet(Collider& other) {
         EventHandler::playerHit.Raise(damage_Count);
     }
     Runtime::Get().GetWorld().Destroy(&gameObject());
+}
+
+void EnemyBullet::HideSpent() {
+    // Its aim point lies scattered round the player's head: a bullet that stayed drawn there would
+    // hang in the air a step from the eye, a still yellow rod, until its lifetime ends. It stays,
+    // unseen, and still meets what enters it.
+    for (const ObjectHandle& child : transform().Children())
+        if (GameObject* part = child.Get()) part->SetActive(false);
 }
 
 void EnemyBullet::OnBecameInvisible() {

@@ -1,8 +1,9 @@
 #pragma once
 // The visible bullet an armed enemy fires: flies straight to its aim point at `moveSpeed` world
-// units per second of scaled time and hurts the player when it touches the player's body. Its
-// contacts are what its path crosses each frame as well as what enters its trigger. It leaves
-// from inside its shooter's rifle, so its shooter (rifle and body) is never a contact.
+// units per second of scaled time, drawn until it gets there, and hurts the player when it touches
+// the player's body. Its contacts are what its path crosses each frame as well as what enters its
+// trigger. It leaves from inside its shooter's rifle, so its shooter (rifle and body) is never a
+// contact.
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
@@ -37,6 +38,8 @@ private:
     bool IsShooters(const vantage::Collider& collider) const;
     /// The bullet's contact with `other`: the player is hurt, the bullet is gone either way.
     void Meet(vantage::Collider& other);
+    /// At its aim point: what draws it is put away.
+    void HideSpent();
 
     vantage::Vec3 origin_{0};  // where it was fired from, if its fire point is gone when it lands
 };

@@ -115,6 +115,8 @@ struct Bullets : MissionFixture {
         auto* body = o->AddComponent<Rigidbody>();
         body->isKinematic = true;
         body->useGravity = false;
+        GameObject* tracer = world().CreateObject("Tracer");
+        tracer->transform().SetParent(&o->transform());
         EnemyBullet* b = o->AddComponent<EnemyBullet>();
         b->GetTarget(to, nullptr, damage);
         return b;
@@ -134,13 +136,16 @@ TEST_F(Bullets, ABulletCoversAHundredUnitsInHalfASecondOfGameTime) {
     for (float scale : {1.0f, 0.5f}) {
         Time::SetTimeScale(scale);
         const ObjectHandle bullet = &Fire(Vec3(0, 50, 0), Vec3(0, 50, 100))->gameObject();
+        const GameObject& tracer = bullet->transform().GetChild(0)->gameObject();
         const int frames = int(0.5f / scale * kFramesPerSecond);
         Frames(frames - 1);
         EXPECT_LT(bullet->transform().Position().z, 100) << scale;
+        EXPECT_TRUE(tracer.ActiveInHierarchy()) << "drawn in flight";
         Frames(1);
         EXPECT_FLOAT_EQ(bullet->transform().Position().z, 100) << scale;
         Frames(10);
         EXPECT_FLOAT_EQ(bullet->transform().Position().z, 100) << "it stays on its point";
+        EXPECT_FALSE(tracer.ActiveInHierarchy()) << "not left hanging in the air, drawn, where it stopped";
         world().Clear();
     }
 }
