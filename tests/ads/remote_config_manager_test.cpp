@@ -41,6 +41,19 @@ protected:
         Frames(2);
     }
 
+    /// The next start of the game, with the server answering `body`: the scene cleared, the
+    /// client forgotten, the manager started again and its fetch ended.
+    void RestartServing(const std::string& body) {
+        runtime->GetWorld().Clear();
+        ASSERT_TRUE(Task::WaitForWorkers(std::chrono::seconds(10)));  // the cache is written on a worker
+        RemoteConfigClient::DefaultInstance().Reset();
+        server->Serve(200, body);
+        rig = BuildRig();
+        StartManager();
+        Seconds(0.1f);
+        UntilFetched();
+    }
+
     std::unique_ptr<LocalHttpServer> server;
     AdsRig rig;
 };
@@ -147,15 +160,7 @@ TEST_F(RemoteConfigManagerTest, AStoreCopyWithinSixHoursGetsTheCachedValues) {
     UntilFetched();
     ASSERT_EQ(store->GetString("ad_priority"), "first");
 
-    // The next start of the game.
-    runtime->GetWorld().Clear();
-    ASSERT_TRUE(Task::WaitForWorkers(std::chrono::seconds(10)));  // the cache is written on a worker
-    RemoteConfigClient::DefaultInstance().Reset();
-    server->Serve(200, R"({"ad_priority": "second"})");
-    rig = BuildRig();
-    StartManager();
-    Seconds(0.1f);
-    UntilFetched();
+    RestartServing(R"({"ad_priority": "second"})");
     EXPECT_EQ(store->GetString("ad_priority"), "first");
     EXPECT_EQ(server->Hits(), 1);
 }
@@ -167,14 +172,7 @@ TEST_F(RemoteConfigManagerTest, ACopyFromElsewhereFetchesAtEveryStart) {
     Seconds(0.1f);
     UntilFetched();
 
-    runtime->GetWorld().Clear();
-    ASSERT_TRUE(Task::WaitForWorkers(std::chrono::seconds(10)));  // the cache is written on a worker
-    RemoteConfigClient::DefaultInstance().Reset();
-    server->Serve(200, R"({"ad_priority": "second"})");
-    rig = BuildRig();
-    StartManager();
-    Seconds(0.1f);
-    UntilFetched();
+    RestartServing(R"({"ad_priority": "second"})");
     EXPECT_EQ(store->GetString("ad_priority"), "second");
     EXPECT_EQ(server->Hits(), 2);
 }

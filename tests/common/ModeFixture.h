@@ -6,15 +6,19 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Core.h"
 #include "engine/kit/KitHooks.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/services/Analytics.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Text.h"
 #include "game/shared/EventHandler.h"
@@ -75,6 +79,19 @@ struct ModeFixture : ::testing::Test {
         return o;
     }
     Ref<Text> Label(const std::string& name, Transform* parent) { return Object(name, parent)->AddComponent<Text>(); }
+
+    // ---- reading ----
+    static bool Shown(const ObjectHandle& o) { return o.Get() && o->ActiveSelf(); }
+    static std::string TextOf(const Ref<Text>& label) { return label ? label->text : std::string("(no label)"); }
+    int Prefs(const std::string& key) const { return store->GetInt(key); }
+    void SetPrefs(const std::string& key, int value) { store->SetInt(key, value); }
+    /// The names of the analytics events written so far, oldest first.
+    std::vector<std::string> AnalyticsEvents() const {
+        std::vector<std::string> events;
+        std::ifstream in(Analytics::FilePath());
+        for (std::string line; std::getline(in, line);) events.push_back(nlohmann::json::parse(line).at("event"));
+        return events;
+    }
 
 private:
     static void ClearStatics() {

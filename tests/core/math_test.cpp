@@ -1,16 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Math.h"
+#include "tests/common/ExpectNear.h"
 
 using namespace vantage;
-
-namespace {
-void ExpectNear(const Vec3& a, const Vec3& b, float eps = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
-}  // namespace
+using vantage::testing::ExpectNear;
 
 TEST(Math, EulerAxesFollowTheGameConvention) {
     ExpectNear(math::Euler(0, 90, 0) * math::kForward, {1, 0, 0});   // yaw right

@@ -1,15 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Core.h"
+#include "tests/common/ExpectNear.h"
 
 using namespace vantage;
+using vantage::testing::ExpectNear;
 
 namespace {
-void ExpectNear(const Vec3& a, const Vec3& b, float eps = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
 
 struct TransformTest : ::testing::Test {
     Runtime runtime;

@@ -27,6 +27,7 @@
 #include "game/shared/EventHandler.h"
 #include "game/shared/LevelData.h"
 #include "game/shared/ModeRegistry.h"
+#include "tests/common/AdRequestLog.h"
 #include "tests/common/ModeFixture.h"
 
 namespace daily_test {
@@ -34,21 +35,15 @@ namespace daily_test {
 using namespace vantage;
 
 struct DailyFixture : vantage::testing::ModeFixture {
-    std::vector<std::string> adRequests;
+    vantage::testing::AdRequestLog adRequests;
 
     DailyMissionManager* daily = nullptr;
     FirstPersonPlayer* player = nullptr;
     GameObject* playerRoot = nullptr;
     GameObject* hud = nullptr;
 
-    DailyFixture() : ModeFixture("daily", 5) {
-        mission_ads::SetRequestListener([this](const std::string& r) { adRequests.push_back(r); });
-    }
-
-    ~DailyFixture() override {
-        world().Clear();
-        mission_ads::SetRequestListener({});
-    }
+    DailyFixture() : ModeFixture("daily", 5) {}
+    ~DailyFixture() override { world().Clear(); }
 
     /// A daily mission of `layouts` layouts; layout i needs i + 2 kills and starts with weapon
     /// i + 1. Built in one batch so that its references are set before it wakes.
@@ -92,17 +87,7 @@ struct DailyFixture : vantage::testing::ModeFixture {
     }
 
     // ---- reading ----
-    static bool Shown(const ObjectHandle& o) { return o.Get() && o->ActiveSelf(); }
-    static std::string TextOf(const Ref<Text>& label) { return label ? label->text : std::string("(no label)"); }
-    int Interstitials() const { return int(std::count(adRequests.begin(), adRequests.end(), "ShowInterstitial")); }
-    int Prefs(const std::string& key) const { return store->GetInt(key); }
-    void SetPrefs(const std::string& key, int value) { store->SetInt(key, value); }
-    std::vector<std::string> AnalyticsEvents() const {
-        std::vector<std::string> events;
-        std::ifstream in(Analytics::FilePath());
-        for (std::string line; std::getline(in, line);) events.push_back(nlohmann::json::parse(line).at("event"));
-        return events;
-    }
+    int Interstitials() const { return adRequests.Count("ShowInterstitial"); }
 };
 
 }  // namespace daily_test

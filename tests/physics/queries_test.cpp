@@ -1,20 +1,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tests/common/ExpectNear.h"
 #include "tests/physics/PhysicsFixture.h"
 
 using namespace vantage;
 using vantage::test::PhysicsFixture;
+using vantage::testing::ExpectNear;
 
 namespace {
 
 constexpr float kTol = 1e-3f;
-
-void ExpectNear(const Vec3& actual, const Vec3& expected, float tol = kTol) {
-    EXPECT_NEAR(actual.x, expected.x, tol);
-    EXPECT_NEAR(actual.y, expected.y, tol);
-    EXPECT_NEAR(actual.z, expected.z, tol);
-}
 
 std::vector<std::string> Names(const std::vector<Collider*>& cs) {
     std::vector<std::string> out;
@@ -34,8 +30,8 @@ TEST_F(QueriesTest, RayHitOnAStaticBoxReportsPointNormalDistanceAndNoBody) {
     EXPECT_EQ(hit->collider.Get(), wall);
     EXPECT_EQ(hit->gameObject.Get(), &wall->gameObject());
     EXPECT_EQ(hit->rigidbody.Get(), nullptr);
-    ExpectNear(hit->point, Vec3(0, 0, 4.5f));
-    ExpectNear(hit->normal, Vec3(0, 0, -1));
+    ExpectNear(hit->point, Vec3(0, 0, 4.5f), kTol);
+    ExpectNear(hit->normal, Vec3(0, 0, -1), kTol);
     EXPECT_NEAR(hit->distance, 4.5f, kTol);
 }
 
@@ -46,8 +42,8 @@ TEST_F(QueriesTest, RayHitOnASphereFromTheSideHasTheSurfaceNormal) {
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->collider.Get(), ball);
     EXPECT_EQ(hit->rigidbody.Get(), rb);
-    ExpectNear(hit->point, Vec3(-1, 0, 0));
-    ExpectNear(hit->normal, Vec3(-1, 0, 0));
+    ExpectNear(hit->point, Vec3(-1, 0, 0), kTol);
+    ExpectNear(hit->normal, Vec3(-1, 0, 0), kTol);
     EXPECT_NEAR(hit->distance, 4, kTol);
 }
 
@@ -79,8 +75,8 @@ TEST_F(QueriesTest, CentreAndSizeFollowTheLossyScale) {
     ASSERT_TRUE(hit);
     EXPECT_NEAR(hit->distance, 5.0f, kTol);  // centre 6, half size 1
     ColliderBounds b = box->WorldBounds();
-    ExpectNear(b.min, Vec3(-1, -1, 5));
-    ExpectNear(b.max, Vec3(1, 1, 7));
+    ExpectNear(b.min, Vec3(-1, -1, 5), kTol);
+    ExpectNear(b.max, Vec3(1, 1, 7), kTol);
 }
 
 TEST_F(QueriesTest, CapsuleLiesAlongItsDirection) {

@@ -23,6 +23,7 @@
 #include "game/shared/CustomPrefs.h"
 #include "game/shared/EventHandler.h"
 #include "game/shared/ModeRegistry.h"
+#include "tests/common/AdRequestLog.h"
 
 namespace range_test {
 namespace {
@@ -35,7 +36,7 @@ struct RangeFixture : ::testing::Test {
     std::filesystem::path dir;
     Runtime runtime;
     std::unique_ptr<Store> store;
-    std::vector<std::string> adRequests;
+    vantage::testing::AdRequestLog adRequests;
 
     RangeFixture() {
         EventHandler::ClearAllForTests();
@@ -48,11 +49,9 @@ struct RangeFixture : ::testing::Test {
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir);
         store = std::make_unique<Store>(dir / "settings.db");
-        mission_ads::SetRequestListener([this](const std::string& r) { adRequests.push_back(r); });
     }
     ~RangeFixture() override {
         world().Clear();
-        mission_ads::SetRequestListener({});
         ModeRegistry::ClearForTests();
         EventHandler::ClearAllForTests();
         store.reset();
@@ -245,7 +244,7 @@ TEST_F(RangeFixture, PauseAsksForAnAdEachTimeAndTheRangeTimeRunsOn) {
     Frames(1);
     for (int press = 1; press <= 2; ++press) {
         range->OnClickPause();
-        EXPECT_EQ(int(std::count(adRequests.begin(), adRequests.end(), "ShowInterstitial")), press);
+        EXPECT_EQ(adRequests.Count("ShowInterstitial"), press);
         EXPECT_TRUE(range->Pause_Panel->ActiveSelf());
         EXPECT_FALSE(range->gameplayHud->ActiveSelf());
         EXPECT_EQ(Time::TimeScale(), 1);

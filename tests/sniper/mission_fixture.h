@@ -27,6 +27,7 @@
 #include "game/shared/LevelData.h"
 #include "game/ads/MissionAds.h"
 #include "game/shared/ModeRegistry.h"
+#include "tests/common/AdRequestLog.h"
 #include "tests/common/ModeFixture.h"
 
 namespace mission_test {
@@ -34,20 +35,14 @@ namespace mission_test {
 using namespace vantage;
 
 struct MissionFixture : vantage::testing::ModeFixture {
-    std::vector<std::string> adRequests;
+    vantage::testing::AdRequestLog adRequests;
 
     GameManager* mission = nullptr;
     FirstPersonPlayer* player = nullptr;
     GameObject* playerRoot = nullptr;
 
-    MissionFixture() : ModeFixture("mission", 11) {
-        mission_ads::SetRequestListener([this](const std::string& r) { adRequests.push_back(r); });
-    }
-
-    ~MissionFixture() override {
-        world().Clear();
-        mission_ads::SetRequestListener({});
-    }
+    MissionFixture() : ModeFixture("mission", 11) {}
+    ~MissionFixture() override { world().Clear(); }
 
     /// A mission of `levels` levels (each needing `enemyCount` kills) and `seconds` on the
     /// clock; built in one batch so that its references are set before it wakes.
@@ -103,20 +98,8 @@ struct MissionFixture : vantage::testing::ModeFixture {
     }
 
     // ---- reading ----
-    static bool Shown(const ObjectHandle& o) { return o.Get() && o->ActiveSelf(); }
-    static std::string TextOf(const Ref<Text>& label) { return label ? label->text : std::string("(no label)"); }
-    int Count(const std::string& request) const {
-        return int(std::count(adRequests.begin(), adRequests.end(), request));
-    }
+    int Count(const std::string& request) const { return adRequests.Count(request); }
     int Interstitials() const { return Count("ShowInterstitial"); }
-    int Prefs(const std::string& key) const { return store->GetInt(key); }
-    void SetPrefs(const std::string& key, int value) { store->SetInt(key, value); }
-    std::vector<std::string> AnalyticsEvents() const {
-        std::vector<std::string> events;
-        std::ifstream in(Analytics::FilePath());
-        for (std::string line; std::getline(in, line);) events.push_back(nlohmann::json::parse(line).at("event"));
-        return events;
-    }
     static int LogCount(const std::string& text) {
         int n = 0;
         for (const LogLine& l : Log::Lines()) n += l.text == text;

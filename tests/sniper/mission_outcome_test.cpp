@@ -116,7 +116,7 @@ TEST_F(Mission, VictoryPaysAndUnlocksByTheRules) {
     };
     for (const ProgressCase& c : cases) {
         SCOPED_TRACE(c.name);
-        adRequests.clear();
+        adRequests.Clear();
         SetPrefs(CustomPrefs::active_Level, c.active);
         SetPrefs(CustomPrefs::unlock_Level, c.unlockLevel);
         SetPrefs(CustomPrefs::unlock_Chapters, c.chapters);
@@ -273,7 +273,7 @@ TEST_F(Mission, AfterTheLastKillNoFailureRuns) {
     };
     for (const LateFailure& c : cases) {
         SCOPED_TRACE(c.name);
-        adRequests.clear();
+        adRequests.Clear();
         Log::Clear();
         SetPrefs(CustomPrefs::active_Level, 1);
         SetPrefs(CustomPrefs::unlock_Level, 1);

@@ -87,20 +87,11 @@ struct WaveFixture : vantage::testing::ModeFixture {
     }
 
     // ---- reading ----
-    static bool Shown(const ObjectHandle& o) { return o.Get() && o->ActiveSelf(); }
     std::string Timer() const { return wave->timer_Label->text; }
     int Zombies() {
         int n = 0;
         for (GameObject* root : runtime.GetWorld().Roots()) n += root->GetComponent<Zombie_Behavior>() != nullptr;
         return n;
-    }
-    int Prefs(const std::string& key) const { return store->GetInt(key); }
-    void SetPrefs(const std::string& key, int value) { store->SetInt(key, value); }
-    std::vector<std::string> AnalyticsEvents() const {
-        std::vector<std::string> events;
-        std::ifstream in(Analytics::FilePath());
-        for (std::string line; std::getline(in, line);) events.push_back(nlohmann::json::parse(line).at("event"));
-        return events;
     }
 };
 
