@@ -25,7 +25,9 @@ void CivilianHandler::Start() {
 void CivilianHandler::Update() {
     if (isRagdoll) {
         if (Time::TimeSinceStart() < impactTime) {
-            if (Rigidbody* body = hit_Rigidbody.Get()) body->AddForce(kPush * hit_Direction, ForceMode::VelocityChange);
+            // Not while paused: the pushes would pile up and fling the body away on resume.
+            if (Rigidbody* body = hit_Rigidbody.Get(); body && Time::DeltaTime() > 0)
+                body->AddForce(kPush * hit_Direction, ForceMode::VelocityChange);
         } else {
             isRagdoll = false;
         }

@@ -135,7 +135,9 @@ void EnemyBehaviour::PushFallenBody() {
         return;
     }
     Rigidbody* body = hit_Body.Get();
-    if (!body) return;
+    // A paused frame is no frame of the push: its velocity changes would pile up and fling the
+    // body away on resume.
+    if (!body || Time::DeltaTime() <= 0) return;
     GameManager* mission = GameManager::instance;
     if (mission && mission->isActionCamera) body->AddForce(kCinematicPush * hit_Direction, ForceMode::VelocityChange);
     // The daily mission's cinematic pushes gently; everywhere else the full push.

@@ -80,7 +80,9 @@ void EnemyBehaviour::Patrolling() {
     }
     Vec3 flat = targetPositon - position;
     flat.y = 0;
-    if (flat != Vec3(0)) {
+    // A frame of no game time (the game paused) turns nobody: the limit below does not shrink
+    // with the frame, so it would keep turning the character while everything else stands.
+    if (flat != Vec3(0) && Time::DeltaTime() > 0) {
         // The turn limit grows with the time since the scene started, so after the first
         // seconds the character faces its target almost at once.
         float maxDegrees = walk_Speed * float(Time::TimeSinceStart() - sceneStartTime_);

@@ -27,7 +27,9 @@ void SantaHandler::DoHit(float, Transform* hit_Transform_Bullet, Vec3 hitPoint_b
 void SantaHandler::Update() {
     if (!isRagdoll) return;
     if (Time::TimeSinceStart() < impactTime) {
-        if (Rigidbody* body = hit_Body.Get()) body->AddForce(kPush * hit_Direction, ForceMode::VelocityChange);
+        // Not while paused: the pushes would pile up and fling the body away on resume.
+        if (Rigidbody* body = hit_Body.Get(); body && Time::DeltaTime() > 0)
+            body->AddForce(kPush * hit_Direction, ForceMode::VelocityChange);
     } else {
         isRagdoll = false;
     }

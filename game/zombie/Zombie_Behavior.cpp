@@ -118,7 +118,9 @@ void Zombie_Behavior::Update() {
     }
     if (isRagdoll) {
         if (Time::TimeSinceStart() < impactTime) {
-            if (Rigidbody* rb = hit_Rigidbody.Get()) rb->AddForce(hit_Direction * kDeathPush, ForceMode::VelocityChange);
+            // Not while paused: the pushes would pile up and fling the body away on resume.
+            if (Rigidbody* rb = hit_Rigidbody.Get(); rb && Time::DeltaTime() > 0)
+                rb->AddForce(hit_Direction * kDeathPush, ForceMode::VelocityChange);
         } else {
             isRagdoll = false;
             StopRoutine(deathWait_);

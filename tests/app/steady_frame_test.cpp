@@ -23,6 +23,7 @@
 #include "engine/store/Store.h"
 #include "tests/common/CaseName.h"
 #include "tests/common/HeapProbe.h"
+#include "tests/common/WholeGame.h"
 
 namespace vantage::app {
 namespace {
@@ -56,18 +57,11 @@ std::filesystem::path DataDir() {
 class SteadyFrame : public ::testing::TestWithParam<SteadyCase> {
 protected:
     static void SetUpTestSuite() {
-        Options o;
-        o.headless = !kWindow;
-        o.width = 320;  // small: the driver's work per frame is not what is measured
-        o.height = 180;
-        o.scene = "MainMenu";
-        o.frames = 1;
-        o.seed = 1;
-        o.frameTime = 1.0f / 60;
-        o.dataDir = DataDir().string();
-        o.prefs = {{"isTutorial", "int", "1"}, {"selected_Weapon", "int", "1"}, {"active_Level", "int", "1"}};
-        game = new Game(o);
-        ASSERT_EQ(game->Run(), 0) << "the game did not start";
+        // The window is small: the driver's work per frame is not what is measured.
+        game = vantage::testing::StartWholeGame(
+                   DataDir(), {{"isTutorial", "int", "1"}, {"selected_Weapon", "int", "1"}, {"active_Level", "int", "1"}},
+                   kWindow)
+                   .release();
     }
     static void TearDownTestSuite() {
         delete game;

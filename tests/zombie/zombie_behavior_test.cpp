@@ -145,6 +145,23 @@ TEST_F(Zombie, AZombieShotDuringItsSpawnInStaysDownAndFadesAway) {
     EXPECT_EQ(handle.Get(), nullptr);
 }
 
+TEST_F(Zombie, APauseDuringTheDeathPushAddsNothingToIt) {
+    Zombie_Behavior* z = Spawn();
+    Seconds(3.0f);  // past the spawn-in flicker
+    Shoot(*z, "Hips/Spine", 100);
+    Frames(5);
+    Rigidbody* spine = z->transform().Find("Hips/Spine")->gameObject().GetComponent<Rigidbody>();
+    ASSERT_NE(spine, nullptr);
+    const Vec3 speed = spine->Velocity();
+    Time::SetTimeScale(0);  // paused: the frames go on, game time stands
+    Frames(300);
+    EXPECT_NEAR(glm::distance(spine->Velocity(), speed), 0, 1e-5f) << "a paused frame pushes nothing";
+    EXPECT_TRUE(z->isRagdoll) << "the push waits for the game to go on";
+    Time::SetTimeScale(1);
+    Seconds(0.5f);
+    EXPECT_FALSE(z->isRagdoll);
+}
+
 TEST_F(Zombie, EveryKindHasItsOwnToughnessAndPace) {
     std::map<std::string, std::tuple<float, float, float>> seen;
     for (const char* kind : {"Zombie_Walker", "Zombie_Runner", "Zombie_Brute"}) {
