@@ -202,6 +202,30 @@ def derived_stats(w, all_weapons):
 OUTPUT = {}  # path under assets/ -> text, written (or compared with --check) at the end
 
 
+# The shop's turntable shows a weapon at most this many metres long, at most this many times its
+# held size.
+SHOP_MODEL_LENGTH = 2.0
+SHOP_MODEL_SCALE = 2.6
+
+
+def model_extent(template):
+    """The back and front (metres along its barrel) of a weapon model's drawn parts: boxes, and
+    cylinders laid along the barrel, whose unit height is 2."""
+    with open(os.path.join(ASSETS, "templates", template + ".json")) as f:
+        root = json.load(f)["root"]
+    ends = []
+    for part in root.get("children", []):
+        meshes = [c["fields"]["mesh"] for c in part.get("components", []) if c["type"] == "MeshRenderer"]
+        if not meshes:
+            continue
+        z = part.get("position", [0, 0, 0])[2]
+        scale = part.get("scale", [1, 1, 1])
+        laid = meshes[0] == "Cylinder" and part.get("rotation", [0, 0, 0])[0] in (90, -90)
+        half = scale[1] if laid else scale[2] / 2
+        ends += [z - half, z + half]
+    return min(ends), max(ends)
+
+
 def write_json(rel, data):
     OUTPUT[rel] = json.dumps(data, indent=1) + "\n"
 
@@ -300,12 +324,17 @@ def main_menu_scene(kit, gun_records, level_records):
     pedestal.add("MeshRenderer", mesh="Cylinder", color="#2C3648")
     models = []
     for i, w in enumerate(kit):
+        # The held model's own origin is at the grip: its middle goes on the turntable's axis, and
+        # a long one is shown smaller, so that as it turns its ends stay clear of the list and the
+        # stat bars beside it.
+        back, front = model_extent(w["model"])
+        scale = min(SHOP_MODEL_SCALE, SHOP_MODEL_LENGTH / (front - back))
         pivot = Obj("Weapon%d" % (i + 1), holder, active=(i == 0))
-        pivot.extra.update(rotation=[0, 90, 0], scale=[2.6, 2.6, 2.6])
+        pivot.extra.update(rotation=[0, 90, 0], scale=[round(scale, 3)] * 3)
         pivot.add("Spinner", degreesPerSecond=[0, 24, 0], useRealTime=True)
         model = Obj("Model", pivot)
-        # The held model's own origin is at the grip: centre it on the turntable.
-        model.extra.update({"template": w["model"], "position": [0, 0.05, -0.2], "rotation": [0, 0, 0]})
+        model.extra.update({"template": w["model"], "position": [0, 0.05, round(-(back + front) / 2, 3)],
+                            "rotation": [0, 0, 0]})
         models.append(pivot)
 
     # ---- main canvas ----

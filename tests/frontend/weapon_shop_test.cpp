@@ -2,6 +2,14 @@
 // choosing the weapon carried into the modes.
 #include "tests/frontend/MenuFixture.h"
 
+#include <algorithm>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/UiRect.h"
+
 namespace frontend_test {
 namespace {
 
@@ -171,6 +179,40 @@ TEST_F(Shop, AStoredSelectionTheShopDoesNotKnowShowsTheFirstWeapon) {
     Menu_Manager& again = Revisit();
     again.OnClickWeaponSelection();
     EXPECT_EQ(again.active_Gun, 1);
+}
+
+
+// Each weapon turns on the turntable between the list and the stat bars, whatever the window's
+// shape: a long one is shown smaller and every one turns about its middle.
+TEST_F(Shop, EveryWeaponTurnsClearOfTheListAndTheStatBars) {
+    m.OnClickWeaponSelection();
+    const Camera* camera = Object(m.weapon_Camera).GetComponent<Camera>();
+    ASSERT_NE(camera, nullptr);
+    for (auto [w, h] : {std::pair{1920, 1080}, {1024, 768}, {2560, 1080}}) {
+        Screen::SetSize(w, h);
+        ui.SetScreenSize(w, h);
+        ui.Layout();
+        const ScreenRect list = Object("WeaponCanvas/WeaponList").GetComponent<UiRect>()->ScreenRectangle();
+        const ScreenRect stats = Object("WeaponCanvas/Stats").GetComponent<UiRect>()->ScreenRectangle();
+        for (int gun = 1; gun <= int(m.weapons.size()); ++gun) {
+            m.OnClickWeapon(gun);
+            GameObject& pivot = Object(m.weapons[size_t(gun - 1)]);
+            float left = float(w), right = 0;
+            for (int degrees = 0; degrees < 360; degrees += 10) {
+                pivot.transform().SetLocalRotation(math::Euler(0, float(degrees), 0));
+                pivot.ForEachComponentInChildren<MeshRenderer>(false, [&](MeshRenderer& part) {
+                    const Mat4 toWorld = part.transform().LocalToWorld();
+                    for (const Vec3& v : part.SharedMesh()->Vertices()) {
+                        const float x = camera->WorldToScreenPoint(Vec3(toWorld * Vec4(v, 1))).x;
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                    }
+                });
+            }
+            EXPECT_GT(left, list.x + list.width) << "weapon " << gun << " at " << w << "x" << h;
+            EXPECT_LT(right, stats.x) << "weapon " << gun << " at " << w << "x" << h;
+        }
+    }
 }
 
 }  // namespace
