@@ -2,7 +2,6 @@
 // The game in a real 1280 x 720 window for the render benchmarks, started once per program in
 // `scene` with vsync off, and the frame that only clears and swaps: the ceiling every figure is
 // read beside. Needs a display (Xvfb with Mesa's software renderer is the reference).
-#include <GL/glew.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -14,6 +13,7 @@
 
 #include "app/Game.h"
 #include "app/Options.h"
+#include "bench/ClearAndSwap.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Window.h"
 
@@ -46,17 +46,7 @@ inline Game& WindowedGame(const char* program, const char* scene, std::vector<Pr
     return *game;
 }
 
-/// The ceiling: the window cleared and swapped, nothing else. Call after the game exists.
-inline void ClearAndSwap(benchmark::State& state) {
-    Window* w = RenderSystem::Current()->GetWindow();
-    for (auto _ : state) {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(0, 0, 1280, 720);
-        glClearColor(0.2f, 0.3f, 0.5f, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        w->Swap();
-    }
-    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
-}
+/// The ceiling: the game's window cleared and swapped, nothing else. Call after the game exists.
+inline void ClearAndSwap(benchmark::State& state) { vantage::ClearAndSwap(state, *RenderSystem::Current()->GetWindow()); }
 
 }  // namespace vantage::app

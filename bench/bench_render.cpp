@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "bench/ClearAndSwap.h"
 #include "engine/core/Core.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -49,17 +50,7 @@ void ReportFps(benchmark::State& state) {
 }
 
 /// The ceiling: clear the window and swap, nothing else.
-void BM_ClearAndSwap(benchmark::State& state) {
-    Window* w = TheStage().render->GetWindow();
-    for (auto _ : state) {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(0, 0, 1280, 720);
-        glClearColor(0.2f, 0.3f, 0.5f, 1);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        w->Swap();
-    }
-    ReportFps(state);
-}
+void BM_ClearAndSwap(benchmark::State& state) { ClearAndSwap(state, *TheStage().render->GetWindow()); }
 BENCHMARK(BM_ClearAndSwap)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 /// A street of ~1000 lit boxes (buildings with a few window rows each) on a ground plane, with

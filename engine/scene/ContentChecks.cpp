@@ -3,6 +3,10 @@
 #include <exception>
 #include <utility>
 
+#include "engine/core/Runtime.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneManager.h"
+
 namespace vantage {
 
 namespace {
@@ -32,6 +36,16 @@ std::vector<std::string> ContentChecks::RunAll() {
         }
     }
     return violations;
+}
+
+void ContentChecks::CheckScene(const std::string& scene, const Report& report, const std::function<void(World&)>& check) {
+    if (!SceneManager::SceneExists(scene)) {
+        report("no scene \"" + scene + "\"");
+        return;
+    }
+    Runtime scratch;
+    SceneLoader::LoadSceneFile(scene);
+    check(scratch.GetWorld());
 }
 
 }  // namespace vantage

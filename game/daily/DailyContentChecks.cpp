@@ -5,11 +5,9 @@
 #include <set>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/World.h"
 #include "engine/kit/WeaponCatalog.h"
 #include "engine/scene/SceneLoader.h"
-#include "engine/scene/SceneManager.h"
 #include "game/cinematics/BulletTimeController.h"
 #include "game/daily/DailyMissionManager.h"
 #include "game/shared/LayoutCensus.h"
@@ -106,12 +104,7 @@ void CheckDailyMission(const World& world, const Report& report) {
 
 void RegisterDailyContentChecks() {
     ContentChecks::Register("DailyMission", [](const Report& report) {
-        if (!SceneManager::SceneExists("DailyMission")) {
-            report("no scene \"DailyMission\"");
-            return;
-        }
-        Runtime scratch;
-        SceneLoader::LoadSceneFile("DailyMission");
-        daily_content::CheckDailyMission(scratch.GetWorld(), report);
+        ContentChecks::CheckScene("DailyMission", report,
+                                  [&](World& world) { daily_content::CheckDailyMission(world, report); });
     });
 }

@@ -3,11 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
-#include "engine/scene/SceneLoader.h"
-#include "engine/scene/SceneManager.h"
 #include "game/range/ShootingRangeManager.h"
 #include "game/range/Targets.h"
 
@@ -77,12 +74,7 @@ void CheckRange(const World& world, const Report& report) {
 
 void RegisterRangeContentChecks() {
     ContentChecks::Register("ShootingRange", [](const Report& report) {
-        if (!SceneManager::SceneExists("ShootingRange")) {
-            report("no scene \"ShootingRange\"");
-            return;
-        }
-        Runtime scratch;
-        SceneLoader::LoadSceneFile("ShootingRange");
-        range_content::CheckRange(scratch.GetWorld(), report);
+        ContentChecks::CheckScene("ShootingRange", report,
+                                  [&](World& world) { range_content::CheckRange(world, report); });
     });
 }

@@ -6,12 +6,10 @@
 #include <set>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
 #include "engine/core/World.h"
 #include "engine/kit/BodyPartHitbox.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneLoader.h"
-#include "engine/scene/SceneManager.h"
 #include "game/cinematics/BulletTimeController.h"
 #include "game/sniper/EnemyBehaviour.h"
 #include "game/sniper/EnemyBehaviourPath.h"
@@ -211,13 +209,7 @@ void CheckMission(const World& world, const Report& report) {
 }
 
 void CheckScene(const std::string& sceneName, const Report& report) {
-    if (!SceneManager::SceneExists(sceneName)) {
-        report(fmt::format("no scene \"{}\"", sceneName));
-        return;
-    }
-    Runtime scratch;
-    SceneLoader::LoadSceneFile(sceneName);  // a file it refuses is reported by the caller
-    CheckMission(scratch.GetWorld(), report);
+    ContentChecks::CheckScene(sceneName, report, [&](World& world) { CheckMission(world, report); });
 }
 
 }  // namespace sniper_content

@@ -13,7 +13,6 @@
 #include "engine/core/World.h"
 #include "engine/kit/BodyPartHitbox.h"
 #include "engine/scene/SceneLoader.h"
-#include "engine/scene/SceneManager.h"
 #include "game/cinematics/FloatingScore.h"
 #include "game/zombie/FlickerFade.h"
 #include "game/zombie/ZombieManager.h"
@@ -124,13 +123,7 @@ void CheckWave(const Report& report) {
 }
 
 void CheckScene(const std::string& sceneName, const Report& report) {
-    if (!SceneManager::SceneExists(sceneName)) {
-        report(fmt::format("no scene \"{}\"", sceneName));
-        return;
-    }
-    Runtime scratch;
-    SceneLoader::LoadSceneFile(sceneName);  // a file it refuses is reported by the caller
-    CheckWave(report);
+    ContentChecks::CheckScene(sceneName, report, [&](World&) { CheckWave(report); });
 }
 
 }  // namespace zombie_content

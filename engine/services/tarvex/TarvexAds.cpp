@@ -71,22 +71,24 @@ AdRect BannerAd::ScreenRect() const {
     return {x, 0, w, h};
 }
 
+// ---- full screen ----------------------------------------------------------------------------
+
+FullScreenTarvexAd::FullScreenTarvexAd(AdFormat format, std::string slotId)
+    : FullScreenAd("tarvex", format, std::move(slotId)) {}
+
+void FullScreenTarvexAd::Load() { StartLoad(LoadFailureFor(unitId_)); }
+
 // ---- interstitial ---------------------------------------------------------------------------
 
-InterstitialAd::InterstitialAd(std::string slotId)
-    : FullScreenAd("tarvex", AdFormat::Interstitial, std::move(slotId)) {}
+InterstitialAd::InterstitialAd(std::string slotId) : FullScreenTarvexAd(AdFormat::Interstitial, std::move(slotId)) {}
 
 InterstitialAd::~InterstitialAd() { Destroy(); }
 
-void InterstitialAd::Load() { StartLoad(LoadFailureFor(unitId_)); }
-
 // ---- rewarded -------------------------------------------------------------------------------
 
-RewardedAd::RewardedAd(std::string slotId) : FullScreenAd("tarvex", AdFormat::Rewarded, std::move(slotId)) {}
+RewardedAd::RewardedAd(std::string slotId) : FullScreenTarvexAd(AdFormat::Rewarded, std::move(slotId)) {}
 
 RewardedAd::~RewardedAd() { Destroy(); }
-
-void RewardedAd::Load() { StartLoad(LoadFailureFor(unitId_)); }
 
 void RewardedAd::Show() {
     if (!StartShow()) return;

@@ -54,13 +54,15 @@ private:
     bool announced_ = false;
 };
 
-class InterstitialAd : public ads::FullScreenAd, public AdEvents {
+/// What the interstitial and the rewarded ad share: loading for the slot, and the five events
+/// raised as the ad loads, shows, is clicked and is dismissed.
+class FullScreenTarvexAd : public ads::FullScreenAd, public AdEvents {
 public:
-    explicit InterstitialAd(std::string slotId);
-    ~InterstitialAd() override;
     void Load();
-    void Show() { StartShow(); }
     void Destroy() { MarkDestroyed(); }
+
+protected:
+    FullScreenTarvexAd(ads::AdFormat format, std::string slotId);
 
 private:
     void LoadSucceeded() override { OnAdLoaded.Raise(Alive(), {}); }
@@ -70,25 +72,25 @@ private:
     void Clicked() override { OnAdClicked.Raise(Alive(), {}); }
 };
 
+class InterstitialAd : public FullScreenTarvexAd {
+public:
+    explicit InterstitialAd(std::string slotId);
+    ~InterstitialAd() override;
+    void Show() { StartShow(); }
+};
+
 /// Earns its reward after "ads.rewardSeconds" on screen; closed earlier, the reward fails.
-class RewardedAd : public ads::FullScreenAd, public AdEvents {
+class RewardedAd : public FullScreenTarvexAd {
 public:
     explicit RewardedAd(std::string slotId);
     ~RewardedAd() override;
-    void Load();
     void Show();
-    void Destroy() { MarkDestroyed(); }
     ads::AdView View() const override;
 
     AdEvent<Reward> OnUserEarnedReward;
     AdEvent<AdError> OnUserEarnedRewardFailed;
 
 private:
-    void LoadSucceeded() override { OnAdLoaded.Raise(Alive(), {}); }
-    void LoadFailed(const ads::LoadFailure& f) override { OnAdLoadFailed.Raise(Alive(), {f.code, f.message}); }
-    void Opened() override { OnAdShowed.Raise(Alive(), {}); }
-    void Closed() override { OnAdDismissed.Raise(Alive(), {}); }
-    void Clicked() override { OnAdClicked.Raise(Alive(), {}); }
     void Closing() override;
     bool earned_ = false;
     double rewardSeconds_ = 0;
