@@ -16,7 +16,11 @@ import sys
 sys.dont_write_bytecode = True
 from png_file import png, smooth  # noqa: E402
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "textures", "effects")
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "sniper_mode"))
+import output  # noqa: E402
+
+REPO = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+FOLDER = "assets/textures/effects"
 
 
 def star(u, v):
@@ -120,21 +124,8 @@ TEXTURES = {
 
 
 def main(argv):
-    check = "--check" in argv
-    stale = []
-    for name, (w, h, fn) in TEXTURES.items():
-        data = png(w, h, fn)
-        path = os.path.join(ROOT, name)
-        if check:
-            if not os.path.exists(path) or open(path, "rb").read() != data:
-                stale.append(name)
-            continue
-        os.makedirs(ROOT, exist_ok=True)
-        with open(path, "wb") as f:
-            f.write(data)
-    if stale:
-        print("stale effect textures (run tools/effect_textures.py): " + ", ".join(stale))
-        return 1
+    files = {FOLDER + "/" + name: png(w, h, fn) for name, (w, h, fn) in TEXTURES.items()}
+    output.write_or_check(REPO, files, [], "--check" in argv, "tools/effect_textures.py")
     return 0
 
 

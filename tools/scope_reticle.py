@@ -13,7 +13,11 @@ import sys
 sys.dont_write_bytecode = True
 from png_file import png  # noqa: E402
 
-OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "textures", "ScopeReticle.png")
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "sniper_mode"))
+import output  # noqa: E402
+
+REPO = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+OUT = "assets/textures/ScopeReticle.png"
 SIZE = 512
 HALF = SIZE / 2.0  # pixels from the middle to the edge
 LENS = 244.0       # lens radius in pixels
@@ -56,14 +60,7 @@ def pixel(u, v):
 
 
 def main(argv):
-    data = png(SIZE, SIZE, pixel)
-    if "--check" in argv:
-        if not os.path.exists(OUT) or open(OUT, "rb").read() != data:
-            print("stale scope picture (run tools/scope_reticle.py)")
-            return 1
-        return 0
-    with open(OUT, "wb") as f:
-        f.write(data)
+    output.write_or_check(REPO, {OUT: png(SIZE, SIZE, pixel)}, [], "--check" in argv, "tools/scope_reticle.py")
     return 0
 
 

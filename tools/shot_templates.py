@@ -17,7 +17,12 @@ import json
 import os
 import sys
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "templates")
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "sniper_mode"))
+import output  # noqa: E402
+
+REPO = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+FOLDER = "assets/templates"
 TEX = "textures/effects/"
 
 
@@ -189,19 +194,8 @@ def files():
 
 
 def main(argv):
-    check = "--check" in argv
-    stale = []
-    for name, text in files().items():
-        path = os.path.join(ROOT, name)
-        if check:
-            if not os.path.exists(path) or open(path).read() != text:
-                stale.append(name)
-        else:
-            with open(path, "w") as f:
-                f.write(text)
-    if stale:
-        print("stale shot templates (run tools/shot_templates.py): " + ", ".join(stale))
-        return 1
+    out = {FOLDER + "/" + name: text.encode() for name, text in files().items()}
+    output.write_or_check(REPO, out, [], "--check" in argv, "tools/shot_templates.py")
     return 0
 
 

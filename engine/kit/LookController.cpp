@@ -13,12 +13,15 @@ namespace vantage {
 
 ViewSetup LookController::FieldSetup() const {
     ViewSetup s;
-    s.minHorizontal = minHorizontal;
-    s.maxHorizontal = maxHorizontal;
-    s.minVertical = minVertical;
-    s.maxVertical = maxVertical;
-    s.startHorizontal = startHorizontal;
-    s.startVertical = startVertical;
+    // Bound field by field: a field added to ViewSetup stops this from compiling until the
+    // controller's own fields give it a value too.
+    auto& [minH, maxH, minV, maxV, startH, startV] = s;
+    minH = minHorizontal;
+    maxH = maxHorizontal;
+    minV = minVertical;
+    maxV = maxVertical;
+    startH = startHorizontal;
+    startV = startVertical;
     return s;
 }
 

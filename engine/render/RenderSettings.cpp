@@ -10,14 +10,16 @@ Environment& RenderSettings::Current() {
 void RenderSettings::ResetToDefaults() { Current() = Environment{}; }
 
 void RenderSettings::OnEnable() {
-    Environment& e = Current();
-    e.ambientColor = ambientColor;
-    e.fog = fog;
-    e.fogDensity = fogDensity;
-    e.fogColor = fogColor;
-    e.skyTopColor = skyTopColor;
-    e.skyHorizonColor = skyHorizonColor;
-    e.skyGroundColor = skyGroundColor;
+    // Bound field by field: a field added to Environment stops this from compiling until the
+    // component carries it too, instead of a scene's settings silently leaving it as it was.
+    auto& [ambient, fogOn, density, fogTint, skyTop, skyHorizon, skyGround] = Current();
+    ambient = ambientColor;
+    fogOn = fog;
+    density = fogDensity;
+    fogTint = fogColor;
+    skyTop = skyTopColor;
+    skyHorizon = skyHorizonColor;
+    skyGround = skyGroundColor;
 }
 
 }  // namespace vantage

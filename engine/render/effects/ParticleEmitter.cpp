@@ -54,12 +54,16 @@ void ParticleEmitter::Play() {
 
 ParticleMotion ParticleEmitter::Motion() const {
     ParticleMotion m;
-    m.gravity = gravity;
-    m.drag = drag;
-    m.collideWithGround = collideWithGround;
-    m.groundHeight = groundHeight;
-    m.bounce = bounce;
-    m.endOnLanding = endOnLanding;
+    // Bound field by field: a field added to ParticleMotion stops this from compiling until the
+    // emitter sets it or says it keeps the pool's default.
+    auto& [g, dragging, collides, ground, bouncing, friction, endsOnLanding] = m;
+    g = gravity;
+    dragging = drag;
+    collides = collideWithGround;
+    ground = groundHeight;
+    bouncing = bounce;
+    (void)friction;  // the pool's own: no emitter sets it
+    endsOnLanding = endOnLanding;
     return m;
 }
 
