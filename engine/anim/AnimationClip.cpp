@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 #include "engine/core/JsonText.h"
-#include "engine/scene/Assets.h"
+#include "engine/scene/JsonAssetCache.h"
 
 namespace vantage {
 
@@ -188,8 +187,8 @@ const BoneTrack* AnimationClip::Track(const std::string& bone) const {
 }
 
 namespace {
-std::map<std::string, std::shared_ptr<const AnimationClip>>& ClipCache() {
-    static std::map<std::string, std::shared_ptr<const AnimationClip>> cache;
+JsonAssetCache<AnimationClip>& ClipCache() {
+    static JsonAssetCache<AnimationClip> cache;
     return cache;
 }
 }  // namespace
@@ -197,18 +196,9 @@ std::map<std::string, std::shared_ptr<const AnimationClip>>& ClipCache() {
 std::string AnimationClips::PathFor(const std::string& clipName) { return "anim/clips/" + clipName + ".json"; }
 
 std::shared_ptr<const AnimationClip> AnimationClips::Load(const std::string& assetPath, std::string& error) {
-    const std::string key = Assets::Path(assetPath).string();
-    if (auto it = ClipCache().find(key); it != ClipCache().end()) return it->second;
-    Json j;
-    if (std::string err = Assets::LoadJson(assetPath, j); !err.empty()) {
-        error = err;
-        return nullptr;
-    }
-    auto clip = AnimationClip::FromJson(j, assetPath, error);
-    if (clip) ClipCache()[key] = clip;
-    return clip;
+    return ClipCache().Load(assetPath, error);
 }
 
-void AnimationClips::ClearCache() { ClipCache().clear(); }
+void AnimationClips::ClearCache() { ClipCache().Clear(); }
 
 }  // namespace vantage

@@ -4,7 +4,7 @@
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/core/JsonText.h"
-#include "engine/scene/Assets.h"
+#include "engine/scene/JsonAssetCache.h"
 
 namespace vantage {
 
@@ -114,25 +114,16 @@ float AnimatorController::CrossFadeInto(int state) const {
 }
 
 namespace {
-std::map<std::string, std::shared_ptr<const AnimatorController>>& ControllerCache() {
-    static std::map<std::string, std::shared_ptr<const AnimatorController>> cache;
+JsonAssetCache<AnimatorController>& ControllerCache() {
+    static JsonAssetCache<AnimatorController> cache;
     return cache;
 }
 }  // namespace
 
 std::shared_ptr<const AnimatorController> AnimatorControllers::Load(const std::string& assetPath, std::string& error) {
-    const std::string key = Assets::Path(assetPath).string();
-    if (auto it = ControllerCache().find(key); it != ControllerCache().end()) return it->second;
-    Json j;
-    if (std::string err = Assets::LoadJson(assetPath, j); !err.empty()) {
-        error = err;
-        return nullptr;
-    }
-    auto c = AnimatorController::FromJson(j, assetPath, error);
-    if (c) ControllerCache()[key] = c;
-    return c;
+    return ControllerCache().Load(assetPath, error);
 }
 
-void AnimatorControllers::ClearCache() { ControllerCache().clear(); }
+void AnimatorControllers::ClearCache() { ControllerCache().Clear(); }
 
 }  // namespace vantage
