@@ -45,8 +45,17 @@ bool InputController::Playable() const {
 
 void InputController::Update() {
     if (readDevices) ShowTouchControls();
-    // A paused game, a panel or a dead player needs the pointer for the interface.
-    if (readDevices && !Playable()) reader_.Release();
+    // A paused game, a panel or a dead player needs the pointer for the interface; play that goes
+    // on takes the mouse back as it was, with no click that would be used up by the lock.
+    if (readDevices) {
+        if (!Playable()) {
+            relock_ = relock_ || Input::CursorLocked();
+            reader_.Release();
+        } else if (relock_) {
+            relock_ = false;
+            Input::SetCursorLocked(true);
+        }
+    }
     Drive(Gather());
 }
 
@@ -82,6 +91,7 @@ void InputController::ReadPauseKeys() {
 
 void InputController::OnDisable() {
     zoomWasHeld_ = false;
+    relock_ = false;
     if (readDevices) reader_.Release();
 }
 

@@ -6,7 +6,9 @@
 // (KitHooks::fireControlHeld), likewise the zoom hook; the scope toggles when the zoom control
 // goes down (with the player's hold-to-zoom option it is up while the control is held). The
 // look turns slower through the scope by the scope's zoom. Nothing happens while the player is dead, the game is paused or held (time scale 0)
-// or a modal panel is shown: the cursor is then free for the interface.
+// or a modal panel is shown: the cursor is then free for the interface, and when play goes on
+// again the cursor is locked again if it was when play stopped (the press that resumed it was the
+// panel's and fires nothing).
 //
 // Pausing is the player's wish read here, once a frame after every Update (so a key an ad's close
 // used is not read again): the pause key (Escape unless the player rebound it) or the pad's Start
@@ -55,6 +57,8 @@ private:
     ControlReader reader_;
     int scriptFireFrames_ = 0;
     bool zoomWasHeld_ = false;
+    /// Play stopped with the cursor locked: lock it again when play goes on.
+    bool relock_ = false;
 };
 
 }  // namespace vantage

@@ -114,7 +114,7 @@ TEST_F(PointerRuleTest, APressBelongsToWhatItBeganOn) {
     }
 }
 
-TEST_F(PointerRuleTest, AModalPanelFreesTheCursorAndStillsTheRifleUntilAClickTakesItBack) {
+TEST_F(PointerRuleTest, AModalPanelFreesTheCursorAndStillsTheRifleAndPlayTakesTheMouseBackAsItWas) {
     ASSERT_TRUE(Input::CursorLocked());
     GameObject* panel = Widget("Panel", {0, 0, 1280, 720});
     panel->AddComponent<ModalPanel>();
@@ -126,17 +126,26 @@ TEST_F(PointerRuleTest, AModalPanelFreesTheCursorAndStillsTheRifleUntilAClickTak
     EXPECT_FLOAT_EQ(rig.look->Horizontal(), 0);
     EXPECT_EQ(Shots(), 0);
 
-    world.Destroy(panel);
-    Frames(2);
-    EXPECT_FALSE(Input::CursorLocked()) << "the cursor stays free until the player clicks";
+    // The press that closes the panel (as RESUME does) is held on past it: it stays the panel's.
     Play().MoveMouse(kOpenSky);
-    Play().HoldMouse(0, 3);
-    Frames(5);
-    EXPECT_TRUE(Input::CursorLocked());
-    EXPECT_EQ(Shots(), 0) << "the click that takes the mouse back does not fire";
+    Play().HoldMouse(0, 6);
+    Frames(2);
+    world.Destroy(panel);
+    Frames(8);
+    EXPECT_TRUE(Input::CursorLocked()) << "play takes the mouse back by itself";
+    EXPECT_EQ(Shots(), 0) << "the press that began on the panel does not fire";
     Play().HoldMouse(0, 1);
     Frames(3);
     EXPECT_EQ(Shots(), 1);
+
+    // A cursor that was free when the panel came stays free after it.
+    Input::SetCursorLocked(false);
+    panel = Widget("Panel", {0, 0, 1280, 720});
+    panel->AddComponent<ModalPanel>();
+    Frames(2);
+    world.Destroy(panel);
+    Frames(2);
+    EXPECT_FALSE(Input::CursorLocked());
 }
 
 TEST_F(PointerRuleTest, TheOnScreenControlsAreForFingersOnly) {
