@@ -35,10 +35,10 @@ OptionsGlue::~OptionsGlue() {
 }
 
 void OptionsGlue::Apply(const PlayerOptions& o, bool first) {
+    // The effects and music volumes are the game's own "gameSound" and "gameMusic", which the
+    // game's sources and its effects level carry (game/shared/GameSound): the groups apply no
+    // second copy of them.
     audio_.SetMasterVolume(o.masterVolume);
-    audio_.SetGroupVolume(AudioGroup::Effects, o.effectsVolume);
-    audio_.SetGroupVolume(AudioGroup::Interface, o.effectsVolume);
-    audio_.SetGroupVolume(AudioGroup::Music, o.musicVolume);
     Canvas::SetUserScale(o.uiScale);
     focus_pause::SetEnabled(o.pauseOnFocusLoss);
     if (!first && o.quality != applied_.quality) QualitySettings::SetQualityLevel(o.quality);

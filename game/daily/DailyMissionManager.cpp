@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/shared/CustomPrefs.h"
 #include "game/shared/EventHandler.h"
+#include "game/shared/GameSound.h"
 #include "game/shared/LevelData.h"
 #include "game/shared/MissionPrefs.h"
 #include "game/shared/MissionSound.h"
@@ -51,6 +52,7 @@ void DailyMissionManager::Start() {
     SetUpDailyMission(activeDailyMission);
     UpdateKill();
     SetSound();
+    game_sound::FollowOptions(*this);  // the pause panel's options screen sets these volumes
 }
 
 void DailyMissionManager::Update() {

@@ -32,6 +32,7 @@ void Menu_Manager::OnUpdateSoundSlider() {
     menu::SetFloat(CustomPrefs::gameSound, slider->Value());
     if (AudioSource* click = button_Click_Sound.Get()) click->volume = slider->Value();
     game_sound::Apply(slider->Value());
+    game_sound::MirrorToOptions();  // the options screen's effects volume is this one
 }
 
 void Menu_Manager::OnUpdateMusiceSlider() {
@@ -39,6 +40,7 @@ void Menu_Manager::OnUpdateMusiceSlider() {
     if (!slider) return;
     menu::SetFloat(CustomPrefs::gameMusic, slider->Value());
     if (AudioSource* music = gameMusic.Get()) music->volume = slider->Value();
+    game_sound::MirrorToOptions();  // the options screen's music volume is this one
 }
 
 void Menu_Manager::OnClickQualityLevel(int level) {

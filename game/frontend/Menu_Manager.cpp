@@ -47,6 +47,7 @@ void Menu_Manager::Start() {
         menu::Show(level_Selection_Panel, true);
     }
     SetSound();
+    game_sound::FollowOptions(*this);  // the options screen's volumes are these
     // Read, not applied: the platform keeps its start-up level until the player picks one.
     (void)menu::GetInt(CustomPrefs::gameQuality);
     AdsBridge::ShowSmallBanner("center");

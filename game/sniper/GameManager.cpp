@@ -9,8 +9,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Text.h"
 #include "game/shared/CustomPrefs.h"
-#include "game/shared/GameSound.h"
 #include "game/shared/EventHandler.h"
+#include "game/shared/GameSound.h"
 #include "game/shared/MissionSound.h"
 #include "game/shared/MissionText.h"
 #include "game/shared/LevelData.h"
@@ -57,6 +57,7 @@ void GameManager::Start() {
     headShotCounter = 0;
     Set_UP_Level(LevelIndexToPlay());
     SetSound();
+    game_sound::FollowOptions(*this);  // the pause panel's options screen sets these volumes
     ManageTutorial();
     countDown_ = StartRoutine(CountDown());
 }

@@ -17,6 +17,7 @@
 #include "game/ads/AdsManager.h"
 #include "game/shared/CustomPrefs.h"
 #include "game/shared/EventHandler.h"
+#include "game/shared/GameSound.h"
 #include "game/shared/MissionPrefs.h"
 #include "game/shared/MissionText.h"
 #include "game/shared/ModeScenes.h"
@@ -72,6 +73,7 @@ void ZombieManager::Start() {
     if (Text* label = objecttiveLabel.Get()) label->text = "Shoot " + std::to_string(target) + " Zombies";
     UpdateKill();
     SetSound();
+    game_sound::FollowOptions(*this);  // the pause panel's options screen sets these volumes
 }
 
 void ZombieManager::OnZombieDeath() {

@@ -16,6 +16,7 @@
 #include "engine/scene/BuiltinComponents.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/store/DateTicks.h"
+#include "engine/services/PlayerOptions.h"
 #include "engine/store/Store.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/ui/UiTypes.h"
@@ -113,6 +114,7 @@ protected:
         LocalClock::Override(kNoon);
         Menu_Manager::isLevel_Manager = false;
         Random::Seed(7);
+        OptionsStore::Reset();  // the menu hands its volumes to the player's options
     }
     ~MenuFixture() override {
         runtime.GetWorld().Clear();  // the menu saves its timer while the store is still there
@@ -122,6 +124,7 @@ protected:
         runtime.RemoveSystem(&input);
         LocalClock::Override(std::nullopt);
         Menu_Manager::isLevel_Manager = false;
+        OptionsStore::Reset();
         Log::SetEchoToStderr(true);
     }
 

@@ -6,7 +6,10 @@
 #include "engine/render/QualitySettings.h"
 #include "engine/services/Config.h"
 #include "engine/services/Platform.h"
+#include "engine/services/PlayerOptions.h"
 #include "engine/ui/ScriptWidgets.h"
+#include "game/shared/options/OptionItems.h"
+#include "tests/common/CaseName.h"
 #include "tests/frontend/MenuFixture.h"
 
 namespace frontend_test {
@@ -66,6 +69,75 @@ TEST_F(Settings, TheSoundSliderGovernsEveryEffectAndTheClickTakesItOnce) {
     Revisit();
     EXPECT_FLOAT_EQ(audio.LevelOf(AudioGroup::Effects), 0.0f) << "the next visit applies the stored volume";
 }
+
+// The settings panel's SOUND and MUSIC and the options screen's EFFECTS VOLUME and MUSIC VOLUME
+// are one volume each: whichever slider moves, the other shows it and the sources follow.
+struct VolumePair {
+    const char* name;
+    Ref<Slider> Menu_Manager::*slider;
+    const char* key;
+    const char* option;
+    Ref<AudioSource> Menu_Manager::*source;
+};
+void PrintTo(const VolumePair& p, std::ostream* os) { *os << p.name; }
+
+class MirroredVolume : public Settings, public ::testing::WithParamInterface<VolumePair> {};
+
+TEST_P(MirroredVolume, TheSettingsSliderAndTheOptionsRowAreOneVolume) {
+    const VolumePair& p = GetParam();
+    AudioSystem audio;  // silent device
+    const auto* row = options_screen::FindOptionItem(p.option);
+    ASSERT_NE(row, nullptr);
+    Slider& slider = *(m.*p.slider).Get();
+    AudioSource& source = *(m.*p.source).Get();
+
+    // The settings slider moved: the options row shows the same.
+    m.OnClick_Setting();
+    std::string why;
+    ASSERT_TRUE(SetSlider(slider.gameObject(), 0.3f, why)) << why;
+    EXPECT_FLOAT_EQ(Float(p.key), 0.3f);
+    EXPECT_EQ(options_screen::ShownValue(*row), "30");
+    EXPECT_FLOAT_EQ(row->get(OptionsStore::Current()), 0.3f);
+
+    // The options row moved: stored, shown on the settings slider, and the source follows now.
+    options_screen::SetSliderOption(*row, 0.8f);
+    EXPECT_FLOAT_EQ(Float(p.key), 0.8f);
+    EXPECT_FLOAT_EQ(slider.Value(), 0.8f);
+    EXPECT_FLOAT_EQ(source.volume, 0.8f);
+    if (p.key == std::string("gameSound")) {
+        EXPECT_FLOAT_EQ(audio.LevelOf(AudioGroup::Effects), 0.8f);
+    }
+
+    // Another option's change leaves the volume alone, even one stored behind the options' back.
+    prefs.SetFloat(p.key, 0.5f);
+    OptionsStore::Edit([](PlayerOptions& o) { o.mouseSensitivity = 2; });
+    EXPECT_FLOAT_EQ(Float(p.key), 0.5f);
+
+    // The next visit shows the stored volume on both.
+    Menu_Manager& again = Revisit();
+    EXPECT_FLOAT_EQ((again.*p.slider)->Value(), 0.5f);
+    EXPECT_EQ(options_screen::ShownValue(*row), "50");
+}
+
+TEST_F(Settings, AStoredVolumeWinsOverTheOptionsFilesOwnCopy) {
+    // A save from before the two were one: the options' copies say otherwise.
+    runtime.UnloadSceneObjects();
+    OptionsStore::Replace(PlayerOptions{});  // full volumes, as an options file gives them
+    prefs.SetFloat("gameSound", 0.4f);
+    prefs.SetFloat("gameMusic", 0.53f);
+    Menu_Manager& again = OpenMenu();
+    EXPECT_FLOAT_EQ(OptionsStore::Current().effectsVolume, 0.4f);
+    EXPECT_FLOAT_EQ(OptionsStore::Current().musicVolume, 0.53f);
+    EXPECT_FLOAT_EQ(again.musice_Slider->Value(), 0.53f);
+    EXPECT_FLOAT_EQ(again.gameMusic->volume, 0.53f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Volumes, MirroredVolume,
+                         ::testing::Values(VolumePair{"sound", &Menu_Manager::sound_Slider, "gameSound", "effectsVolume",
+                                                      &Menu_Manager::button_Click_Sound},
+                                           VolumePair{"music", &Menu_Manager::musice_Slider, "gameMusic", "musicVolume",
+                                                      &Menu_Manager::gameMusic}),
+                         vantage::test::CaseName());
 
 TEST_F(Settings, NoClickSoundWhileTheSoundIsOff) {
     m.OnClick_Setting();

@@ -2,6 +2,8 @@
 #include "tests/sniper/mission_fixture.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/services/PlayerOptions.h"
+#include "game/shared/options/OptionItems.h"
 
 namespace mission_test {
 namespace {
@@ -53,15 +55,36 @@ TEST_F(Mission, KillsShowWithTwoDigits) {
     EXPECT_EQ(TextOf(mission->kills_Label), "12/10");
 }
 
+/// A started mission with a click and a music source, the stored sound 0.6 and music 0.75.
+void StartWithSounds(MissionFixture& f) {
+    f.store->SetFloat(CustomPrefs::gameSound, 0.6f);
+    f.store->SetFloat(CustomPrefs::gameMusic, 0.75f);
+    f.MakeMission();
+    f.mission->button_Click_Sound = f.world().CreateObject("Click")->AddComponent<AudioSource>();
+    f.mission->gameMusic = f.world().CreateObject("Music")->AddComponent<AudioSource>();
+    f.Frames(1);
+}
+
 TEST_F(Mission, SoundFollowsTheStoredVolumesWithQuietMusic) {
-    store->SetFloat(CustomPrefs::gameSound, 0.6f);
-    store->SetFloat(CustomPrefs::gameMusic, 0.75f);
-    MakeMission();
-    mission->button_Click_Sound = world().CreateObject("Click")->AddComponent<AudioSource>();
-    mission->gameMusic = world().CreateObject("Music")->AddComponent<AudioSource>();
-    Frames(1);
+    StartWithSounds(*this);
     EXPECT_FLOAT_EQ(mission->button_Click_Sound->volume, 0.6f);
     EXPECT_FLOAT_EQ(mission->gameMusic->volume, 0.25f);
+}
+
+TEST_F(Mission, TheOptionsScreensVolumesReachTheMissionsSourcesAtOnce) {
+    OptionsStore::Reset();
+    StartWithSounds(*this);
+    EXPECT_FLOAT_EQ(OptionsStore::Current().musicVolume, 0.75f) << "the options show the stored volume";
+    // The pause panel's options screen: its music and effects rows.
+    options_screen::SetSliderOption(*options_screen::FindOptionItem("musicVolume"), 0.1f);
+    EXPECT_FLOAT_EQ(store->GetFloat(CustomPrefs::gameMusic), 0.1f);
+    EXPECT_FLOAT_EQ(mission->gameMusic->volume, 0.1f);
+    options_screen::SetSliderOption(*options_screen::FindOptionItem("musicVolume"), 0.9f);
+    EXPECT_FLOAT_EQ(mission->gameMusic->volume, 0.25f) << "never louder than a quarter in a mission";
+    options_screen::SetSliderOption(*options_screen::FindOptionItem("effectsVolume"), 0.2f);
+    EXPECT_FLOAT_EQ(store->GetFloat(CustomPrefs::gameSound), 0.2f);
+    EXPECT_FLOAT_EQ(mission->button_Click_Sound->volume, 0.2f);
+    OptionsStore::Reset();
 }
 
 // ---- tutorial -----------------------------------------------------------------------------

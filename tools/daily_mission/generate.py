@@ -129,8 +129,8 @@ def controller(hud, layouts):
     Obj("ShotSound", o).add("AudioSource", playOnAwake=False, volume=1.0)
     Obj("FlightSound", o).add("AudioSource", clip="bullet_flight", playOnAwake=False, volume=0.8)
     Obj("ImpactSound", o).add("AudioSource", clip="impact_flesh", playOnAwake=False)
-    Obj("ClickSound", o).add("AudioSource", clip="button_click", playOnAwake=False)
-    Obj("Music", o).add("AudioSource", clip="music_loop", loop=True, playOnAwake=True, volume=0.25)
+    Obj("ClickSound", o).add("AudioSource", clip="button_click", group="Interface", playOnAwake=False)
+    Obj("Music", o).add("AudioSource", clip="music_loop", group="Music", loop=True, playOnAwake=True, volume=0.25)
     return o
 
 

@@ -62,8 +62,8 @@ def wave_controller(hud, spawns):
           victory_Panel=hud["victory"], complete_Panel=hud["complete"], died_Panel=hud["died"],
           fail_Panel=hud["fail"], objecttiveLabel=hud["objective"], button_Click_Sound=MANAGER + "/ClickSound",
           gameMusic=MANAGER + "/Music")
-    Obj("ClickSound", m).add("AudioSource", clip="button_click", playOnAwake=False)
-    Obj("Music", m).add("AudioSource", clip="music_loop", loop=True, playOnAwake=True, volume=0.25)
+    Obj("ClickSound", m).add("AudioSource", clip="button_click", group="Interface", playOnAwake=False)
+    Obj("Music", m).add("AudioSource", clip="music_loop", group="Music", loop=True, playOnAwake=True, volume=0.25)
     return m
 
 
