@@ -68,6 +68,8 @@ int ZombieManager::WaveTarget() {
 void ZombieManager::Start() {
     const int target = WaveTarget();
     time_Counter = float(target) * kSecondsPerKill;
+    // The wave's own time shows until the first tick (the scene's text is one wave's only).
+    if (Text* label = timer_Label.Get()) label->text = mission_text::CountdownOf(time_Counter).text;
     StartRoutine(SpwanDelay(0));
     StartRoutine(gameTimer());
     if (Text* label = objecttiveLabel.Get()) label->text = "Shoot " + std::to_string(target) + " Zombies";

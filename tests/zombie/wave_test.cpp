@@ -62,8 +62,9 @@ TEST_F(Wave, ZombiesSpawnAt0And2ThenEvery3SecondsAroundTheSpawnPoints) {
 }
 
 TEST_F(Wave, TheCountdownShowsMinutesAndSecondsTurnsRedAndFailsOneTickAfterZero) {
-    MakeWave();
+    MakeWave()->timer_Label->text = "01:10";  // what the scene shows, another wave's time
     Frames(1);
+    EXPECT_EQ(Timer(), "00:50") << "the wave's own time from its first frame";
     Seconds(1);
     EXPECT_EQ(Timer(), "00:49") << "one second after start";
     Seconds(38);
