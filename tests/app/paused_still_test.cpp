@@ -11,8 +11,6 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
-#include "engine/kit/FirstPersonPlayer.h"
-#include "engine/kit/KitScripting.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/store/Store.h"
 #include "game/shared/ModeRegistry.h"
@@ -77,12 +75,8 @@ protected:
         g.GetStore().SetInt("dailyMissionCounter", c.level);
         g.Scenes().LoadSceneNow(c.scene);
         for (int i = 0; i < c.framesBefore; ++i) g.Step();
-        if (c.underFire) {
-            // A player the return fire cannot kill: the pause comes during play, not after it.
-            if (auto* player = g.GetRuntime().GetWorld().FindObjectOfType<FirstPersonPlayer>()) player->hitPoints = 1e9f;
-            kit_script::Fire();
-            for (int i = 0; i < c.framesBefore; ++i) g.Step();
-        }
+        // The player survives the return fire: the pause comes during play, not after it.
+        if (c.underFire) vantage::testing::DrawFire(g, c.framesBefore);
     }
 
     static inline Game* game = nullptr;

@@ -17,8 +17,6 @@
 #include "app/Options.h"
 #include "bench/ZombieBenchWave.h"
 #include "engine/core/Runtime.h"
-#include "engine/kit/FirstPersonPlayer.h"
-#include "engine/kit/KitScripting.h"
 #include "engine/render/Renderer.h"
 #include "engine/store/Store.h"
 #include "tests/common/CaseName.h"
@@ -81,13 +79,9 @@ protected:
         // A renderer makes its materials when it is first drawn, which in the short windowed run
         // may fall in the measured frames for a car that has not yet come into view: made now.
         for (Renderer* r : Renderer::All()) r->SharedMaterials();
-        if (c.underFire) {
-            // A player the return fire cannot kill: the frames measured stay play, not a failed
-            // mission's screens.
-            if (auto* player = g.GetRuntime().GetWorld().FindObjectOfType<FirstPersonPlayer>()) player->hitPoints = 1e9f;
-            kit_script::Fire();
-            for (int i = 0; i < kWarmFrames; ++i) g.Step();
-        }
+        // The player survives the return fire: the frames measured stay play, not a failed
+        // mission's screens.
+        if (c.underFire) vantage::testing::DrawFire(g, kWarmFrames);
     }
 
     static inline Game* game = nullptr;

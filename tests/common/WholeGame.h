@@ -10,6 +10,8 @@
 
 #include "app/Game.h"
 #include "app/Options.h"
+#include "engine/kit/FirstPersonPlayer.h"
+#include "engine/kit/KitScripting.h"
 
 namespace vantage::testing {
 
@@ -32,6 +34,14 @@ inline std::unique_ptr<app::Game> StartWholeGame(const std::filesystem::path& da
         return nullptr;
     }
     return game;
+}
+
+/// A shot along the starting view by a player the return fire cannot kill, then `frames` frames:
+/// every enemy hears it and fires back while the mission goes on.
+inline void DrawFire(app::Game& game, int frames) {
+    if (auto* player = game.GetRuntime().GetWorld().FindObjectOfType<FirstPersonPlayer>()) player->hitPoints = 1e9f;
+    kit_script::Fire();
+    for (int i = 0; i < frames; ++i) game.Step();
 }
 
 }  // namespace vantage::testing
