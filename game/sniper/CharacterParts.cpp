@@ -59,8 +59,8 @@ void ClearPlayerZoom(GameManager& mission) {
     if (FirstPersonPlayer* player = PlayerOf(mission)) player->zoomed = false;
 }
 
-void DamagePlayer(GameManager& mission, float damage) {
-    if (FirstPersonPlayer* player = PlayerOf(mission)) player->ApplyDamage(damage, nullptr, false);
+void DamagePlayer(GameManager& mission, float damage, GameObject* from) {
+    if (FirstPersonPlayer* player = PlayerOf(mission)) player->ApplyDamage(damage, from, false);
 }
 
 }  // namespace parts

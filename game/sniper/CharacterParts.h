@@ -38,7 +38,8 @@ vantage::Transform* PlayerTransform(const GameManager& mission);
 float PlayerHitPoints(const GameManager& mission);
 /// Clears the zoom flag; the weapon controller lowers the scope with it.
 void ClearPlayerZoom(GameManager& mission);
-/// The player takes `damage` through its apply-damage operation (no attacker, not melee).
-void DamagePlayer(GameManager& mission, float damage);
+/// The player takes `damage` through its apply-damage operation (not melee), from `from` (the
+/// attacker, whose place the HUD's damage arrow points at) or from nobody.
+void DamagePlayer(GameManager& mission, float damage, vantage::GameObject* from = nullptr);
 
 }  // namespace parts

@@ -105,7 +105,8 @@ void EnemyBehaviour::FiringStep() {
         if (isSniper) {
             parts::PlayUnlessPlaying(fire_Sound.Get());
             parts::ClearPlayerZoom(*mission);
-            if (takeAimShot) parts::DamagePlayer(*mission, kAimShotDamage);
+            // The shot that hurts comes from the sniper: the HUD's arrow points back at it.
+            if (takeAimShot) parts::DamagePlayer(*mission, kAimShotDamage, &gameObject());
             mission->InnocentKill("Mission Failed");
             isShooting = false;
             shoot = false;
