@@ -506,6 +506,9 @@ def main_menu_scene(kit, gun_records, level_records):
     button("OkButton", box, "OK", [call("OnClickClose_ModeUnavailable")], anchor=(0.5, 0), pos=(0, 80), size=(300, 90), color=GREEN)
 
     consent, box = dialog("ConsentPanel", canvas, (1200, 640), "YOUR PRIVACY", closer=True)
+    # It comes up over the profile dialog on a first run: an opaque box keeps that one's title and
+    # name field from showing through its text.
+    box.components[-1]["fields"]["color"] = PANEL[:3] + [1.0]
     consent_path = consent.path
     label("Text", box, "We show ads to keep this game free. May our ad partner use your data to show ads that suit "
           "you better? You can also get ads that are not personalised.", 34, pos=(0, 40), box=(1060, 220), color=PALE)

@@ -2,6 +2,8 @@
 // tutorial hints and the consent keys.
 #include "tests/frontend/MenuFixture.h"
 
+#include "engine/ui/UiImage.h"
+
 namespace frontend_test {
 namespace {
 
@@ -151,6 +153,16 @@ TEST_F(FirstRun, TheConsentButtonsCloseTheirPanel) {
     ASSERT_TRUE(Object("MainCanvas/ConsentPanel/Box/NonPersonalizedButton").GetComponent<Button>()->Click(&why)) << why;
     EXPECT_FALSE(Shown(m.npaPanel));
     EXPECT_EQ(prefs.GetString("NonPersonalizedAds"), "1");
+}
+
+TEST_F(FirstRun, TheConsentPanelOverTheProfileDialogHidesItsText) {
+    Menu_Manager& m = OpenMenu();
+    Object(m.npaPanel).SetActive(true);
+    Frames(1);
+    ASSERT_TRUE(Shown(m.logingPanel));
+    const UiImage* box = Object("MainCanvas/ConsentPanel/Box").GetComponent<UiImage>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_FLOAT_EQ(box->color.a, 1) << "the profile's title and name field would show through its text";
 }
 
 TEST_F(FirstRun, CreationResetsTheTimeScaleAModeLeft) {
