@@ -62,7 +62,7 @@ void OffscreenIndicatorHud::Refresh() {
             rect->anchoredPosition = p.position / scale;
             rect->sizeDelta = arrowSize;
             arrow->GetComponent<UiImage>()->color = marker->color;
-            // The picture points up; turned towards the marker where widgets honour rotation.
+            // The picture points up: turned towards the marker.
             arrow->transform().SetLocalRotation(math::Euler(0, 0, p.angle - 90));
             arrow->SetActive(true);
         }

@@ -64,4 +64,23 @@ std::vector<Vec2> RadialFillFan(const ScreenRect& r, int origin, bool clockwise,
     return fan;
 }
 
+std::array<Vec2, 4> TurnedCorners(const ScreenRect& r, float degrees) {
+    const Vec2 centre{r.x + r.width * 0.5f, r.y + r.height * 0.5f};
+    const float a = degrees * 3.14159265358979f / 180.0f;
+    const float c = std::cos(a), s = std::sin(a);
+    std::array<Vec2, 4> out{Vec2{r.x, r.y}, Vec2{r.x + r.width, r.y}, Vec2{r.x + r.width, r.y + r.height},
+                            Vec2{r.x, r.y + r.height}};
+    for (Vec2& p : out) {
+        const Vec2 d = p - centre;
+        // Anticlockwise on a screen whose y grows downwards.
+        p = centre + Vec2{d.x * c + d.y * s, -d.x * s + d.y * c};
+    }
+    return out;
+}
+
+float ScreenTurnDegrees(const Quat& rotation) {
+    const Vec3 right = rotation * Vec3(1, 0, 0);
+    return std::atan2(right.y, right.x) * 180.0f / 3.14159265358979f;
+}
+
 }  // namespace vantage

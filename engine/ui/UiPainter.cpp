@@ -125,6 +125,16 @@ void UiPainter::PaintImage(const UiImage& image, const UiNode& node, const Color
     }
 
     const bool clipped = amount < 1 && image.fillMethod != FillMethod::Radial360;
+    // A widget turned about the axis out of the screen (an off-screen arrow) is drawn turned
+    // about its centre.
+    const float turn = ScreenTurnDegrees(node.object->transform().LocalRotation());
+    if (!clipped && rounding <= 0 && std::fabs(turn) > 0.01f) {
+        const std::array<Vec2, 4> c = TurnedCorners(r, turn);
+        const ImVec2 p0{c[0].x, c[0].y}, p1{c[1].x, c[1].y}, p2{c[2].x, c[2].y}, p3{c[3].x, c[3].y};
+        if (tex) list_.AddImageQuad(tex, p0, p1, p2, p3, {0, 0}, {1, 0}, {1, 1}, {0, 1}, col);
+        else list_.AddQuadFilled(p0, p1, p2, p3, col);
+        return;
+    }
     if (clipped) {
         const ScreenRect shown = LinearFillRect(r, image.fillMethod, image.fillOrigin, amount);
         list_.PushClipRect(Min(shown), Max(shown), true);

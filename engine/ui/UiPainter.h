@@ -1,6 +1,7 @@
 #pragma once
 // Turns a laid-out widget tree into Dear ImGui draw commands: images (colour or picture, rounded
-// corners, linear and radial fills), labels with coloured runs, text inputs and plain sliders.
+// corners, linear and radial fills, turned about their centre by their own Z rotation), labels
+// with coloured runs, text inputs and plain sliders.
 // Works on any ImDrawList, so it needs no GL of its own.
 #include <functional>
 #include <string>

@@ -71,5 +71,31 @@ TEST(RadialFill, TurnsTheAskedWayFromTheOrigin) {
     }
 }
 
+TEST(TurnedRectangle, TurnsAboutItsCentreAnticlockwiseOnTheScreen) {
+    const ScreenRect wide{100, 100, 40, 20};  // centre (120, 110)
+    struct Case {
+        float degrees;
+        Vec2 topLeftGoesTo;
+    };
+    const Case cases[] = {
+        {0, {100, 100}},
+        {90, {110, 130}},   // a quarter anticlockwise: the top edge becomes the left one
+        {-90, {130, 90}},   // clockwise: it becomes the right one
+        {180, {140, 120}},
+    };
+    for (const Case& c : cases) {
+        const auto corners = TurnedCorners(wide, c.degrees);
+        EXPECT_NEAR(corners[0].x, c.topLeftGoesTo.x, 1e-3f) << c.degrees;
+        EXPECT_NEAR(corners[0].y, c.topLeftGoesTo.y, 1e-3f) << c.degrees;
+        EXPECT_NEAR((corners[0].x + corners[2].x) / 2, 120, 1e-3f) << "about its centre";
+        EXPECT_NEAR((corners[0].y + corners[2].y) / 2, 110, 1e-3f) << "about its centre";
+    }
+}
+
+TEST(TurnedRectangle, AWidgetsTurnIsItsRotationAboutTheAxisOutOfTheScreen) {
+    for (float degrees : {0.0f, 30.0f, -135.0f, 90.0f})
+        EXPECT_NEAR(ScreenTurnDegrees(math::Euler(0, 0, degrees)), degrees, 1e-3f);
+}
+
 }  // namespace
 }  // namespace vantage
