@@ -149,7 +149,10 @@ void Zombie_Behavior::RandomAttack() {
 void Zombie_Behavior::AttackPlayer() {
     if (AudioSource* s = attack_Sound.Get()) s->Play();
     Transform* goal = Target();
-    if (goal && glm::distance(transform().Position(), goal->Position()) < kReach) EventHandler::playerHit.Raise(kBlowDamage);
+    if (!goal || !(glm::distance(transform().Position(), goal->Position()) < kReach)) return;
+    // The HUD's damage arrow points back at the zombie that struck.
+    if (auto* player = goal->gameObject().GetComponent<FirstPersonPlayer>()) player->NoteHitFrom(transform().Position());
+    EventHandler::playerHit.Raise(kBlowDamage);
 }
 
 void Zombie_Behavior::GetRagdollInfo(Rigidbody* rb, Transform* hitTransform, Vec3 dir, Vec3 hit, int damage) {

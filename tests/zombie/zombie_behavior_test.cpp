@@ -4,6 +4,8 @@
 #include <set>
 #include <tuple>
 
+#include "engine/kit/FirstPersonPlayer.h"
+
 using namespace vantage;
 using namespace zombie_test;
 
@@ -44,6 +46,7 @@ TEST_F(Zombie, ScreamsAndLandsBlowsOnlyCloserThanOneAndAHalfUnits) {
         float distance;
         bool inReach;
     };
+    auto* body = player->AddComponent<FirstPersonPlayer>();
     for (const Case& c : {Case{1.49f, true}, Case{1.5f, false}, Case{1.51f, false}}) {
         SCOPED_TRACE(c.distance);
         blows = 0;
@@ -53,6 +56,11 @@ TEST_F(Zombie, ScreamsAndLandsBlowsOnlyCloserThanOneAndAHalfUnits) {
         EXPECT_EQ(z->current_State == zombieState::scream, c.inReach);
         z->AttackPlayer();
         EXPECT_EQ(blows, c.inReach ? 1 : 0);
+        Vec3 from(0);
+        if (c.inReach) {
+            ASSERT_TRUE(body->LastHitFrom(from)) << "the HUD's arrow has the blow's side";
+            EXPECT_LT(glm::distance(from, z->transform().Position()), 1e-3f);
+        }
         world.DestroyImmediate(&z->gameObject());
     }
     EXPECT_FLOAT_EQ(damage, 5.0f);
