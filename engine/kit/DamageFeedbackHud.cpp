@@ -29,7 +29,9 @@ void DamageFeedbackHud::Update() {
     FirstPersonPlayer* p = player.Get();
     if (!p) return;
     const double now = Time::RealTimeSinceStart();
-    if (lastHitPoints_ >= 0 && p->hitPoints < lastHitPoints_) {
+    const bool hurt = lastHitPoints_ >= 0 && p->hitPoints < lastHitPoints_;
+    const bool shotAt = lastShotsAt_ >= 0 && p->ShotsAt() != lastShotsAt_;
+    if (hurt || shotAt) {
         flashUntil_ = now + flashSeconds;
         Vec3 source;
         arrowKnown_ = false;
@@ -47,6 +49,7 @@ void DamageFeedbackHud::Update() {
         }
     }
     lastHitPoints_ = p->hitPoints;
+    lastShotsAt_ = p->ShotsAt();
     const float left = float(flashUntil_ - now);
     Fade(left > 0 && flashSeconds > 0 ? left / flashSeconds : 0);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // What the HUD tells a player who is hurt: the screen's edges flash red and fade, and an arrow on
 // a ring around the crosshair points towards where the hurt came from (ahead is up, behind is
-// down), for `flashSeconds` of real time after each loss of health. It sits on the kit's HUD.
+// down), for `flashSeconds` of real time after each loss of health, and after each harmless shot
+// at the player that counts (FirstPersonPlayer::NoteShotAt). It sits on the kit's HUD.
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
@@ -35,6 +36,7 @@ private:
     void Fade(float alpha);
 
     float lastHitPoints_ = -1;
+    int lastShotsAt_ = -1;
     double flashUntil_ = 0;
     bool arrowKnown_ = false;
 };

@@ -44,6 +44,14 @@ public:
         if (hitFromKnown_) worldPoint = lastHitFrom_;
         return hitFromKnown_;
     }
+    /// A shot at the player from `worldPoint` that does no harm but counts (a counter-sniper's
+    /// that ends the mission): the HUD shows it as it shows a hurt, pointing at its source.
+    void NoteShotAt(const Vec3& worldPoint) {
+        NoteHitFrom(worldPoint);
+        ++shotsAt_;
+    }
+    /// How many such shots have been noted.
+    int ShotsAt() const { return shotsAt_; }
 
     /// The rig's parts, found among this object and its descendants (nullptr when missing).
     Camera* ViewCamera() const;
@@ -61,6 +69,7 @@ private:
     bool lastHitMelee_ = false;
     Vec3 lastHitFrom_{0};
     bool hitFromKnown_ = false;
+    int shotsAt_ = 0;
 };
 
 }  // namespace vantage

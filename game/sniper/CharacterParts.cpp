@@ -63,4 +63,8 @@ void DamagePlayer(GameManager& mission, float damage, GameObject* from) {
     if (FirstPersonPlayer* player = PlayerOf(mission)) player->ApplyDamage(damage, from, false);
 }
 
+void ShootAtPlayer(GameManager& mission, const GameObject& from) {
+    if (FirstPersonPlayer* player = PlayerOf(mission)) player->NoteShotAt(from.transform().Position());
+}
+
 }  // namespace parts

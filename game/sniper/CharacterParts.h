@@ -41,5 +41,7 @@ void ClearPlayerZoom(GameManager& mission);
 /// The player takes `damage` through its apply-damage operation (not melee), from `from` (the
 /// attacker, whose place the HUD's damage arrow points at) or from nobody.
 void DamagePlayer(GameManager& mission, float damage, vantage::GameObject* from = nullptr);
+/// A harmless shot at the player from `from` that the HUD shows (FirstPersonPlayer::NoteShotAt).
+void ShootAtPlayer(GameManager& mission, const vantage::GameObject& from);
 
 }  // namespace parts

@@ -105,8 +105,10 @@ void EnemyBehaviour::FiringStep() {
         if (isSniper) {
             parts::PlayUnlessPlaying(fire_Sound.Get());
             parts::ClearPlayerZoom(*mission);
-            // The shot that hurts comes from the sniper: the HUD's arrow points back at it.
+            // The shot comes from the sniper, hurting or not: the HUD flashes with its arrow
+            // pointing back at it.
             if (takeAimShot) parts::DamagePlayer(*mission, kAimShotDamage, &gameObject());
+            else parts::ShootAtPlayer(*mission, gameObject());
             mission->InnocentKill("Mission Failed");
             isShooting = false;
             shoot = false;

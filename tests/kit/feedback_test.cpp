@@ -128,6 +128,15 @@ TEST_F(FeedbackTest, BeingHurtFlashesTheEdgesAndPointsAtTheShooter) {
     Frames(16);
     EXPECT_FALSE(edges->ActiveSelf()) << "the flash fades within its time";
     EXPECT_FALSE(arrow->gameObject().ActiveSelf());
+
+    // A harmless shot that counts (a counter-sniper's) flashes and points the same way.
+    rig.player->NoteShotAt(rig.player->transform().Position() + Vec3(0, 0, -20));  // behind
+    Frames(1);
+    EXPECT_FLOAT_EQ(rig.player->hitPoints, 90);
+    EXPECT_TRUE(edges->ActiveSelf());
+    EXPECT_EQ(arrow->text, "↓");
+    Frames(16);
+    EXPECT_FALSE(edges->ActiveSelf());
 }
 
 }  // namespace

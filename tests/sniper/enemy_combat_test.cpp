@@ -315,8 +315,9 @@ TEST_P(CounterSniper, AimsAfterItsCountdownAndFailsTheMissionASecondLater) {
     EXPECT_EQ(FailureShown(), "Mission Failed");
     EXPECT_EQ(player->hitPoints, c.playerHitPointsAfter);
     Vec3 from(0);
-    EXPECT_EQ(player->LastHitFrom(from), c.takeAimShot) << "a shot that hurts shows where it came from";
-    if (c.takeAimShot) EXPECT_LT(glm::distance(from, e->transform().Position()), 0.01f);
+    EXPECT_TRUE(player->LastHitFrom(from)) << "the shot shows where it came from";
+    EXPECT_LT(glm::distance(from, e->transform().Position()), 0.01f);
+    EXPECT_EQ(player->ShotsAt(), c.takeAimShot ? 0 : 1) << "a harmless shot is noted as one";
     EXPECT_FALSE(player->zoomed);
     EXPECT_FALSE(e->isShooting);
     EXPECT_FALSE(e->shoot);
