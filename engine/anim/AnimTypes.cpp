@@ -88,6 +88,7 @@ void RegisterAnimTypes() {
         .Field("showOnScreen", &OffscreenIndicator::showOnScreen);
     r.Add<OffscreenIndicatorHud>("OffscreenIndicatorHud")
         .Field("margin", &OffscreenIndicatorHud::margin)
+        .Field("verticalMargin", &OffscreenIndicatorHud::verticalMargin)
         .Field("arrowSize", &OffscreenIndicatorHud::arrowSize)
         .Field("arrowSprite", &OffscreenIndicatorHud::arrowSprite);
 

@@ -6,7 +6,7 @@
 namespace vantage {
 
 IndicatorPlacement PlaceIndicator(const Mat4& viewProjection, const Vec3& world, const Vec2& screenSize,
-                                  float margin) {
+                                  const Vec2& margin) {
     IndicatorPlacement out;
     const Vec2 half = screenSize * 0.5f;
     const Vec4 clip = viewProjection * Vec4(world, 1);
@@ -27,7 +27,7 @@ IndicatorPlacement PlaceIndicator(const Mat4& viewProjection, const Vec3& world,
     }
     // From the centre towards the point, stretched until it meets the inset edge.
     const Vec2 d = ndc * half;
-    const Vec2 room = glm::max(half - Vec2(margin), Vec2(0));
+    const Vec2 room = glm::max(half - margin, Vec2(0));
     const float sx = std::abs(d.x) > 1e-6f ? room.x / std::abs(d.x) : 1e30f;
     const float sy = std::abs(d.y) > 1e-6f ? room.y / std::abs(d.y) : 1e30f;
     out.position = half + d * std::min(sx, sy);

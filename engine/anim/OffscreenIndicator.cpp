@@ -49,12 +49,13 @@ void OffscreenIndicatorHud::Refresh() {
     const float scale = canvas ? canvas->ScaleFor(screen.x, screen.y) : 1.0f;
     const World& world = gameObject().GetWorld();
 
+    const Vec2 margins = Vec2(margin, verticalMargin < 0 ? margin : verticalMargin) * scale;
     size_t used = 0;
     if (camera) {
         const Mat4 viewProjection = camera->ViewProjectionMatrix(screen.x / screen.y);
         for (OffscreenIndicator* marker : OffscreenIndicator::All()) {
             if (&marker->gameObject().GetWorld() != &world || marker->IsDestroying()) continue;
-            const IndicatorPlacement p = PlaceIndicator(viewProjection, marker->Point(), screen, margin);
+            const IndicatorPlacement p = PlaceIndicator(viewProjection, marker->Point(), screen, margins);
             if (p.onScreen && !marker->showOnScreen) continue;
             GameObject* arrow = Arrow(used++);
             if (!arrow) continue;

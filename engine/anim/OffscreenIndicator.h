@@ -33,8 +33,12 @@ public:
 /// widget (a UiRect with an Image) per marker to show, as its children.
 class OffscreenIndicatorHud : public Component {
 public:
-    /// Screen pixels between an arrow and the screen's edge.
+    /// Reference pixels (the canvas's, as the arrow's size) between an arrow and the screen's
+    /// left or right edge.
     float margin = 48;
+    /// Likewise to the top or bottom edge, so the arrows keep clear of the HUD's boxes there;
+    /// below 0, the same as `margin`.
+    float verticalMargin = -1;
     /// Arrow size in reference pixels.
     Vec2 arrowSize{44, 44};
     /// The arrow picture (pointing up); empty: a plain shape in the marker's colour.

@@ -27,7 +27,7 @@ def build(owner, seconds, title):
     label("Text", tag, title, 30, box=(400, 56), color=ACCENT, bold=True)
     P.pause_button(hud, _op("OnClickPause", owner), PAUSE)
     arrows = full("Indicators", hud)
-    arrows.add("OffscreenIndicatorHud", margin=56, arrowSize=[52, 52], arrowSprite=mission_hud.ARROW)
+    arrows.add("OffscreenIndicatorHud", **mission_hud.INDICATORS)
     mission_hud.kill_notice(hud)
 
     panels = full("Panels", canvas)

@@ -22,6 +22,8 @@ FIRE_CONTROL = (-130, 150)
 ZOOM_CONTROL = (-320, 110)
 CONTROL_SIZE = 150
 ARROW = "ui/mission/indicator_arrow.png"  # written by the generator
+# The off-screen arrows: at the top and bottom they stand clear of the kills, timer and weapon boxes.
+INDICATORS = dict(margin=56, verticalMargin=165, arrowSize=[52, 52], arrowSprite=ARROW)
 
 
 def _op(method, mission):
@@ -82,7 +84,7 @@ def build(mission, seconds):
     pause.add("UserScaled")
     p["pause_button"] = pause.path
     arrows = full("Indicators", hud)
-    arrows.add("OffscreenIndicatorHud", margin=56, arrowSize=[52, 52], arrowSprite=ARROW)
+    arrows.add("OffscreenIndicatorHud", **INDICATORS)
 
     # The tutorial: first the zoom, then the shot. Prompts never take the pointer.
     tut = full("Tutorial", hud, active=False)

@@ -89,12 +89,22 @@ def crossing():
 
 
 def arrow():
-    """The HUD's off-screen arrow: white, pointing up, on a clear ground (tinted by the marker)."""
+    """The HUD's off-screen arrow: white, pointing up, on a clear ground (tinted by the marker).
+    A dart, narrower than it is long, with a notch cut into its back: turned towards any marker it
+    still reads as pointing one way (a plain triangle turned a third of a right angle reads as
+    pointing sideways)."""
     size = 64
     pic = Raster(size, size, (255, 255, 255, 0), alpha=True)
-    for y in range(8, 56):
-        half = (y - 8) * 0.55
-        pic.rect(size / 2 - half, y, 2 * half, 1, (255, 255, 255, 255))
+    tip, back, notch = 4, 60, 40  # rows of the point, the back corners and the notch's top
+    for y in range(tip, back):
+        half = (y - tip) * 0.42
+        cut = max(0.0, (y - notch) * 0.85)
+        left, right = size / 2 - half, size / 2 + half
+        if cut <= 0:
+            pic.rect(left, y, 2 * half, 1, (255, 255, 255, 255))
+        else:
+            pic.rect(left, y, half - cut, 1, (255, 255, 255, 255))
+            pic.rect(size / 2 + cut, y, half - cut, 1, (255, 255, 255, 255))
     return pic
 
 
