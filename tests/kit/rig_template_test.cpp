@@ -234,6 +234,38 @@ TEST_F(RigTemplateTest, TheCrosshairLeavesItsMiddleOpenSoTheHoleAShotLeavesShows
     runtime.RemoveSystem(&ui);
 }
 
+TEST_F(RigTemplateTest, TheScopeIsRoundAndItsBarsCoverTheRestOfAnyWindow) {
+    ASSERT_NE(std::getenv("VANTAGE_ASSETS"), nullptr);
+    UiSystem ui;
+    runtime.AddSystem(&ui);
+    ASSERT_NE(Templates::Instantiate(TemplateRef{"Player"}), nullptr);
+    GameObject* scope = world.FindByPath("PlayerRig/KitHud/Scope");
+    ASSERT_NE(scope, nullptr);
+    scope->SetActive(true);
+    for (auto [w, h] : {std::pair{1920, 1080}, {800, 600}, {1024, 768}, {2560, 1080}, {1280, 1024}}) {
+        ui.SetScreenSize(w, h);
+        ui.Layout();
+        const std::string size = std::to_string(w) + "x" + std::to_string(h);
+        const ScreenRect lens = world.FindByPath("PlayerRig/KitHud/Scope/Lens")->GetComponent<UiRect>()->ScreenRectangle();
+        EXPECT_NEAR(lens.width, lens.height, 0.5f) << "round, not squeezed, at " << size;
+        EXPECT_NEAR(lens.x + lens.width / 2, w / 2.0f, 0.5f) << size;
+        EXPECT_NEAR(lens.y + lens.height / 2, h / 2.0f, 0.5f) << size;
+        EXPECT_LE(lens.height, h + 0.5f) << size;
+        // The black bars and the lens tile the window: nothing of the world shows beside them.
+        float covered = lens.width * lens.height;
+        for (const char* bar : {"LeftBar", "RightBar", "TopBar", "BottomBar"}) {
+            GameObject* o = world.FindByPath(std::string("PlayerRig/KitHud/Scope/") + bar);
+            ASSERT_NE(o, nullptr) << bar;
+            const ScreenRect r = o->GetComponent<UiRect>()->ScreenRectangle();
+            covered += std::max(0.0f, r.width) * std::max(0.0f, r.height);
+        }
+        const float sides = (w - lens.width) * h, ends = (h - lens.height) * lens.width;
+        EXPECT_NEAR(covered, lens.width * lens.height + sides + ends, float(w) * 2) << size;
+        EXPECT_NEAR(covered, float(w) * float(h), float(w) * 2) << size;
+    }
+    runtime.RemoveSystem(&ui);
+}
+
 TEST_F(RigTemplateTest, TheScopesReticleLeavesItsCrossingOpenRoundAFineAimDot) {
     // Through the scope a hole far off is 14-18 pixels across at 720 lines, some 12 pixels of
     // the 512 x 512 picture, which fills the window's height.
