@@ -83,7 +83,7 @@ void AudioSystem::AdvanceFrames(int frames) {
         if (!world || &s->gameObject().GetWorld() == world)
             s->Advance(frames, mixing ? mix_.data() : nullptr, pose ? &*pose : nullptr, LevelOf(s->group));
     if (!mixing) return;
-    for (float& v : mix_) v = std::clamp(v, -1.0f, 1.0f);
+    limiter_.Process(mix_.data(), frames);
     device_->Submit(mix_.data(), frames);
 }
 

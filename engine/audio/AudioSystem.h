@@ -11,6 +11,7 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/Limiter.h"
 #include "engine/core/System.h"
 
 namespace vantage {
@@ -57,6 +58,7 @@ private:
     std::unique_ptr<AudioDevice> device_;
     std::future<std::pair<std::unique_ptr<AudioDevice>, std::string>> opening_;
     std::vector<float> mix_;
+    Limiter limiter_;  // the mix never clips, however many loud sounds meet
     std::vector<AudioSource*> sources_;  // the frame's copy of the active list, kept
     double frameRemainder_ = 0;  // sample frames of real time not yet played
     float masterVolume_ = 1;

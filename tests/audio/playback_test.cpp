@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AudioTestKit.h"
+#include "engine/audio/Limiter.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -232,11 +233,11 @@ TEST(Mixing, DelayIsExactToTheSampleFrame) {
     EXPECT_EQ(w.output[2 * 100], 0.5f);
 }
 
-TEST(Mixing, LoudMixIsClampedToFullScale) {
+TEST(Mixing, LoudMixIsHeldUnderFullScale) {
     AudioWorld w(true);
     for (int i = 0; i < 4; ++i) w.Source(ConstantClip(1.0, 0.9f))->Play();
     w.Frames(1);
-    EXPECT_EQ(w.output[0], 1.0f);
+    for (float v : w.output) ASSERT_NEAR(v, Limiter::kCeiling, 1e-6);
 }
 
 TEST(Mixing, StereoClipKeepsItsChannels) {
