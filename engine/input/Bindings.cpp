@@ -87,6 +87,31 @@ std::string ControlName(const Control& c) {
     return "None";
 }
 
+std::string ControlHintName(const Control& c) {
+    switch (c.kind) {
+        case Control::Kind::Key: {
+            if (c.key == Key::Escape) return "Esc";
+            const std::string_view name = KeyName(c.key);
+            if (name.starts_with("Digit")) return std::string(name.substr(5));
+            std::string out;  // "LeftShift" -> "Left Shift"
+            for (size_t i = 0; i < name.size(); ++i) {
+                if (i > 0 && std::isupper(uint8_t(name[i])) && std::islower(uint8_t(name[i - 1]))) out += ' ';
+                out += name[i];
+            }
+            return out;
+        }
+        case Control::Kind::Mouse: {
+            static const char* const clicks[] = {"left click", "right click", "middle click"};
+            return c.code >= 0 && c.code < 3 ? clicks[c.code] : "mouse " + std::to_string(c.code + 1);
+        }
+        case Control::Kind::Wheel:
+            return c.code > 0 ? "wheel up" : "wheel down";
+        case Control::Kind::None:
+            break;
+    }
+    return "none";
+}
+
 std::optional<Control> ParseControl(std::string_view name) {
     const std::string n = Folded(name);
     for (int b = 0; b < 3; ++b)
@@ -114,6 +139,10 @@ void Bindings::Bind(Action a, const Control& control) {
         else
             o.bindings[name] = ControlName(control);
     });
+}
+
+bool Bindings::ZoomStepsOnWheel() {
+    return Of(Action::ZoomIn).kind == Control::Kind::Wheel && Of(Action::ZoomOut).kind == Control::Kind::Wheel;
 }
 
 void Bindings::RestoreDefaults() {

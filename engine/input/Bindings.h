@@ -42,6 +42,9 @@ std::optional<Action> ParseAction(std::string_view name);
 /// "Mouse Left", "Mouse Right", "Mouse Middle", "Wheel Up", "Wheel Down", or a key's name.
 std::string ControlName(const Control& control);
 std::optional<Control> ParseControl(std::string_view name);
+/// How an on-screen hint names a control: "R", "Esc", "Left Shift", "1", "left click",
+/// "right click", "wheel up".
+std::string ControlHintName(const Control& control);
 
 class Bindings {
 public:
@@ -50,6 +53,9 @@ public:
     static Control Of(Action action);
     /// Binds `action` to `control` in the player's options (the default drops the entry).
     static void Bind(Action action, const Control& control);
+    /// Both zoom steps are on the wheel (as by default): then outside the scope the wheel
+    /// changes weapons.
+    static bool ZoomStepsOnWheel();
     /// Every action back to its default.
     static void RestoreDefaults();
     /// Actions that share their control with another action.

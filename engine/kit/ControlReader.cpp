@@ -49,9 +49,7 @@ void ControlReader::ReadMouse(KitControls& c) {
     const int in = Bound(Action::ZoomIn, true, locked) ? 1 : 0, out = Bound(Action::ZoomOut, true, locked) ? 1 : 0;
     // On the wheel (by default) the zoom steps are the wheel's: the zoom level in the scope, the
     // weapon outside it. On keys they only step the zoom.
-    const bool onWheel = Bindings::Of(Action::ZoomIn).kind == Control::Kind::Wheel &&
-                         Bindings::Of(Action::ZoomOut).kind == Control::Kind::Wheel;
-    (onWheel ? c.wheel : c.zoomStep) = in - out;
+    (Bindings::ZoomStepsOnWheel() ? c.wheel : c.zoomStep) = in - out;
 }
 
 bool ControlReader::Bound(Action action, bool edge, bool locked) const {

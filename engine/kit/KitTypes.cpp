@@ -4,6 +4,7 @@
 #include "engine/core/FieldCodec.h"
 #include "engine/kit/BodyPartHitbox.h"
 #include "engine/kit/CharacterMotor.h"
+#include "engine/kit/ControlsHint.h"
 #include "engine/kit/CrosshairLook.h"
 #include "engine/kit/DamageFeedbackHud.h"
 #include "engine/kit/ShotFeedbackHud.h"
@@ -64,6 +65,7 @@ void RegisterKitTypes() {
         .Field("lines", &CrosshairLook::lines)
         .Field("dot", &CrosshairLook::dot)
         .Field("edges", &CrosshairLook::edges);
+    r.Add<ControlsHint>("ControlsHint").Field("pattern", &ControlsHint::pattern);
     r.Add<WeaponController>("WeaponController")
         .Field("shotRange", &WeaponController::shotRange)
         .Field("shotLayerMask", &WeaponController::shotLayerMask)

@@ -31,6 +31,19 @@ TEST_F(BindingsTest, ControlNamesReadBackAsTheSameControl) {
     for (int a = 0; a < kActionCount; ++a) EXPECT_EQ(ParseAction(ActionName(Action(a))), Action(a));
 }
 
+TEST_F(BindingsTest, HintsNameControlsAsAPlayerReadsThem) {
+    struct Case { Control control; const char* hint; };
+    const Case cases[] = {
+        {Control::OfKey(Key::R), "R"},           {Control::OfKey(Key::Escape), "Esc"},
+        {Control::OfKey(Key::Digit7), "7"},      {Control::OfKey(Key::LeftShift), "Left Shift"},
+        {Control::OfKey(Key::F5), "F5"},         {Control::OfKey(Key::Space), "Space"},
+        {Control::OfMouse(0), "left click"},     {Control::OfMouse(1), "right click"},
+        {Control::OfMouse(2), "middle click"},   {Control::OfWheel(1), "wheel up"},
+        {Control::OfWheel(-1), "wheel down"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ControlHintName(c.control), c.hint) << ControlName(c.control);
+}
+
 TEST_F(BindingsTest, ABindingThatNamesNoControlKeepsTheDefault) {
     OptionsStore::Edit([](PlayerOptions& o) { o.bindings["Reload"] = "Telepathy"; });
     EXPECT_EQ(Bindings::Of(Action::Reload), Control::OfKey(Key::R));

@@ -3,7 +3,7 @@ zoom controls): kills, time, health, pause, the off-screen arrows and the first-
 in the gameplay HUD; the pause, victory, complete, all-levels, died, friendly-kill and fail
 panels beside it. Buttons call the mission controller's operations."""
 import panels as P
-from scene import button, call, full, health_display, image, label, ui
+from scene import button, call, controls_label, full, health_display, image, label, ui
 
 INK = [0.03, 0.05, 0.09, 0.62]
 PANEL = [0.07, 0.10, 0.17, 0.94]
@@ -91,12 +91,12 @@ def build(mission, seconds):
     p["tutorial"] = tut.path
     zoom_prompt = ui("ZoomPrompt", tut, (1, 0), (-420, 290), (560, 110), active=False)
     image(zoom_prompt, [0.05, 0.08, 0.14, 0.85], cornerRadius=20, raycastTarget=False)
-    label("Text", zoom_prompt, "1. ZOOM: right mouse button\nor the ZOOM control", 30, box=(530, 100), bold=True,
-          color="#FFE08A")
+    controls_label("Text", zoom_prompt, "1. ZOOM: {Zoom}\nor the ZOOM control", 30, box=(530, 100), bold=True,
+                   color="#FFE08A")
     fire_prompt = ui("FirePrompt", tut, (1, 0), (-420, 410), (560, 110), active=False)
     image(fire_prompt, [0.05, 0.08, 0.14, 0.85], cornerRadius=20, raycastTarget=False)
-    label("Text", fire_prompt, "2. FIRE: cross-hairs on a target,\nthen click or press FIRE", 30, box=(530, 100),
-          bold=True, color="#FFE08A")
+    controls_label("Text", fire_prompt, "2. FIRE: cross-hairs on a target,\nthen {Fire} or press FIRE", 30,
+                   box=(530, 100), bold=True, color="#FFE08A")
     p["zoom_prompt"] = zoom_prompt.path
     p["fire_prompts"] = [fire_prompt.path]
     # The glows ring the touch controls, so they show only where those do.

@@ -123,6 +123,14 @@ def label(name, parent, text, size=40, anchor=(0.5, 0.5), pos=(0, 0), box=(600, 
     return o
 
 
+def controls_label(name, parent, pattern, size=40, **where):
+    """A label that names the player's controls as bound now: "{Reload}" in `pattern` reads the
+    reload control's name ("R", or the key the player moved it to)."""
+    o = label(name, parent, pattern, size, **where)
+    o.add("ControlsHint", pattern=pattern)
+    return o
+
+
 def call(obj, component, method, args=None):
     c = {"object": obj, "component": component, "method": method}
     if args is not None:

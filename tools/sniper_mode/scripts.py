@@ -80,6 +80,8 @@ def tutorial_script(lv):
         "expect-field MissionCanvas/GameplayHud/KillsBox/KillsLabel Text.text \"\\\"00/%02d\\\"\"" % record["enemyCount"],
         "expect-active %s true" % t,
         "expect-active %s/ZoomPrompt true" % t,
+        "# The prompts name the controls as bound (by default the mouse's buttons).",
+        "expect-field %s/ZoomPrompt/Text Text.text \"\\\"1. ZOOM: right click\\\\nor the ZOOM control\\\"\"" % t,
         "expect-active-self %s/TouchHints/Glows/ZoomGlow true" % t,
         "expect-active %s/FirePrompt false" % t,
         "expect-active-self %s/TouchHints/Glows/FireGlow false" % t,
@@ -90,6 +92,8 @@ def tutorial_script(lv):
         "expect-active-self %s/TouchHints/Glows/ZoomGlow false" % t,
         "expect-active %s/ZoomPrompt false" % t,
         "expect-active %s/FirePrompt true" % t,
+        "expect-field %s/FirePrompt/Text Text.text "
+        "\"\\\"2. FIRE: cross-hairs on a target,\\\\nthen left click or press FIRE\\\"\"" % t,
         "expect-active-self %s/TouchHints/Glows/FireGlow true" % t,
     ] + shots[:2] + [
         "expect-active %s/FirePrompt false" % t,

@@ -2,7 +2,7 @@
 controls): kills, time, the objective, health and pause in the gameplay HUD; the pause, victory,
 complete, died and fail panels beside it. Buttons call the wave controller's operations."""
 import panels as P
-from scene import button, call, full, health_display, image, label, ui
+from scene import button, call, controls_label, full, health_display, image, label, ui
 
 INK = [0.03, 0.04, 0.06, 0.62]
 PANEL = [0.08, 0.07, 0.09, 0.94]
@@ -33,8 +33,9 @@ def build(manager, seconds):
     p["objective"] = label("ObjectiveLabel", objective, "", 36, box=(500, 56), color=TOXIC, bold=True).path
 
     health_display(hud, INK, "isZombie")
-    keys = "WASD move  ·  Shift run  ·  mouse aim  ·  left fire  ·  right scope  ·  1-9, Q/E, wheel weapons  ·  Esc pause"
-    label("Keys", hud, keys, 24, anchor=(0.5, 0), pos=(0, 40), box=(1500, 40), color=PALE)
+    keys = ("{Move} move  ·  Shift run  ·  mouse aim  ·  {Fire} fire  ·  {Zoom} scope  ·  {Reload} reload  ·  "
+            "1-9, {PreviousWeapon}/{NextWeapon}{WheelCycle} weapons  ·  {Pause} pause")
+    controls_label("Keys", hud, keys, 24, anchor=(0.5, 0), pos=(0, 40), box=(1500, 40), color=PALE)
     P.pause_button(hud, _op("OnClickPause", manager), [0.1, 0.1, 0.12, 0.8])
 
     panels = full("Panels", canvas)
