@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+
 #include "app/Game.h"
 #include "app/NumberArgs.h"
 #include "app/ScriptSteps.h"
@@ -48,18 +52,39 @@ void AddWidgetSteps(ScriptRunner& r) {
         if (!ClickWidget(*o, why)) return {Outcome::CheckFailed, why};
         return {};
     }});
+    // A widget's rectangle in window pixels, laid out as it is now.
+    auto placed = [widget](const std::string& path, ScreenRect& out) -> Outcome {
+        GameObject* o;
+        if (Outcome found = widget(path, o); found.kind != Outcome::Ok) return found;
+        UiRect* rect = o->GetComponent<UiRect>();
+        if (!rect) return {Outcome::CheckFailed, "\"" + path + "\" is not a widget"};
+        if (UiSystem* ui = UiSystem::Find()) ui->Layout();
+        out = rect->ScreenRectangle();
+        return {};
+    };
     // Where a player would move the mouse to press it: its rectangle in window pixels, printed, so
     // that a script can `tap` there.
-    r.AddCommand("where", {1, 1, "where PATH", [widget](Game&, const ScriptStep& s) -> Outcome {
-        GameObject* o;
-        if (Outcome out = widget(s.args[0], o); out.kind != Outcome::Ok) return out;
-        UiRect* rect = o->GetComponent<UiRect>();
-        if (!rect) return {Outcome::CheckFailed, "\"" + s.args[0] + "\" is not a widget"};
-        if (UiSystem* ui = UiSystem::Find()) ui->Layout();
-        const ScreenRect& r = rect->ScreenRectangle();
+    r.AddCommand("where", {1, 1, "where PATH", [placed](Game&, const ScriptStep& s) -> Outcome {
+        ScreenRect r;
+        if (Outcome out = placed(s.args[0], r); out.kind != Outcome::Ok) return out;
         Log::Messagef("where {}: x {:.0f} y {:.0f}, {:.0f} x {:.0f}; centre {:.0f} {:.0f}", s.args[0], r.x, r.y, r.width,
                       r.height, r.x + r.width / 2, r.y + r.height / 2);
         return {};
+    }});
+    // Two widgets that must not touch: the clear space between their rectangles, across or
+    // along, is at least PIXELS window pixels.
+    r.AddCommand("expect-apart", {3, 3, "expect-apart PATH PATH PIXELS", [placed](Game&, const ScriptStep& s) -> Outcome {
+        const auto least = ParseFinite(s.args[2], 0, kMaxStepMagnitude);
+        if (!least) return {Outcome::BadStep, "the pixels must be a finite number of at least 0"};
+        ScreenRect a, b;
+        if (Outcome out = placed(s.args[0], a); out.kind != Outcome::Ok) return out;
+        if (Outcome out = placed(s.args[1], b); out.kind != Outcome::Ok) return out;
+        const float across = std::max(b.x - (a.x + a.width), a.x - (b.x + b.width));
+        const float along = std::max(b.y - (a.y + a.height), a.y - (b.y + b.height));
+        const float gap = std::max(across, along);
+        if (gap >= float(*least)) return {};
+        if (gap < 0) return {Outcome::CheckFailed, fmt::format("they overlap by {:.0f} pixels", -gap)};
+        return {Outcome::CheckFailed, fmt::format("they stand {:.0f} pixels apart", gap)};
     }});
     // What the mouse lights up: the widget under the pointer that a press would go to.
     r.AddCommand("expect-hovered", {1, 1, "expect-hovered PATH|none", [](Game&, const ScriptStep& s) -> Outcome {

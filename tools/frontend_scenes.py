@@ -347,13 +347,14 @@ def main_menu_scene(kit, gun_records, level_records):
     image(ui("Logo", main, (0.5, 1), (-330, -150), (150, 150)), WHITE, "ui/menu/logo.png")
     label("Title", main, "VANTAGE", 120, anchor=(0.5, 1), pos=(90, -125), box=(760, 140), bold=True)
     label("Subtitle", main, "SNIPER MISSIONS", 40, anchor=(0.5, 1), pos=(90, -215), box=(760, 50), color=ACCENT, bold=True)
-    profile = ui("Profile", main, (0, 1), (40, -40), (520, 150), pivot=(0, 1))
+    # The card ends short of the logo, so the two keep a gap in every window.
+    profile = ui("Profile", main, (0, 1), (40, -40), (470, 150), pivot=(0, 1))
     image(profile, [0, 0, 0, 0.45], cornerRadius=30)
     avatar = ui("Avatar", profile, (0, 0.5), (85, 0), (120, 120))
     image(avatar, WHITE, "ui/avatars/male.png")
-    player_name = label("PlayerName", profile, "", 40, anchor=(0, 0.5), pos=(170, 15), box=(330, 60), align="MiddleLeft", bold=True, pivot=(0, 0.5))
+    player_name = label("PlayerName", profile, "", 40, anchor=(0, 0.5), pos=(170, 15), box=(280, 60), align="MiddleLeft", bold=True, pivot=(0, 0.5))
     player_name.components[-1]["fields"]["ellipsis"] = True  # a name of any length stays on the card
-    label("Greeting", profile, "SNIPER", 26, anchor=(0, 0.5), pos=(170, -35), box=(330, 40), align="MiddleLeft", color=ACCENT, pivot=(0, 0.5))
+    label("Greeting", profile, "SNIPER", 26, anchor=(0, 0.5), pos=(170, -35), box=(280, 40), align="MiddleLeft", color=ACCENT, pivot=(0, 0.5))
     coins = money_box("Coins", main, "ui/icons/coin.png", (1, 1), (-40, -40))
     cash = money_box("Cash", main, "ui/icons/cash.png", (1, 1), (-320, -40))
 
