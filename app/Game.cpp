@@ -20,6 +20,7 @@
 #include "engine/scene/ContentChecks.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/services/PlayerOptions.h"
+#include "game/shared/GameSound.h"
 
 namespace vantage::app {
 
@@ -58,6 +59,7 @@ bool Game::SetUp(std::string& error) {
     // The player's options live apart from the game's store.
     OptionsStore::Attach(data / "options.json");
     store_ = std::make_unique<Store>(data / "settings.db");
+    game_sound::AdoptOptionsVolumes();  // a volume the player set in the file by hand counts
     runtime_.AddSystem(store_.get());
     runtime_.AddSystem(&scenes_);
     scenes_.onContentError = [this](const std::string& message) {

@@ -1,6 +1,7 @@
 #include "game/shared/GameSound.h"
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
 #include "engine/services/PlayerOptions.h"
 #include "engine/store/Store.h"
 #include "game/shared/CustomPrefs.h"
@@ -59,6 +60,21 @@ void MirrorToOptions() {
     // Kept in range by the options; a stored value outside it stays as it is.
     seenEffects = vantage::OptionsStore::Current().effectsVolume;
     seenMusic = vantage::OptionsStore::Current().musicVolume;
+}
+
+void AdoptOptionsVolumes() {
+    vantage::Store* store = vantage::Store::Current();
+    if (!store) return;
+    const vantage::PlayerOptions& options = vantage::OptionsStore::Current();
+    auto adopt = [store](const std::string& key, float copy) {
+        if (copy >= 1.0f || !store->HasKey(key)) return;
+        const float stored = store->GetFloat(key, 0);
+        if (stored == copy) return;
+        vantage::Log::Messagef("the options file's volume {:g} replaces the stored \"{}\" {:g}", copy, key, stored);
+        store->SetFloat(key, copy);
+    };
+    adopt(CustomPrefs::gameSound, options.effectsVolume);
+    adopt(CustomPrefs::gameMusic, options.musicVolume);
 }
 
 }  // namespace game_sound

@@ -29,5 +29,11 @@ void FollowOptions(T& owner) {
 }
 /// The game's own slider stored a volume: the options' copies follow it.
 void MirrorToOptions();
+/// At start-up, before any scene: where the options file's effects or music volume is set below
+/// full and differs from the stored volume (edited by hand, or turned down on the options screen
+/// in a save from before the two were one), the file's volume is the player's word and is
+/// stored. Full volume is every options file's default, so there the stored volume stays; so
+/// does a store without the volume yet (its first run writes the first-run volumes).
+void AdoptOptionsVolumes();
 
 }  // namespace game_sound

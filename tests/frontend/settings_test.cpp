@@ -1,6 +1,8 @@
 // Settings (volumes, graphics quality), the click sound, the quit dialog with the back key, and
 // the outside links.
+#include <filesystem>
 #include <nlohmann/json.hpp>
+#include <ostream>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/render/QualitySettings.h"
@@ -8,6 +10,7 @@
 #include "engine/services/Platform.h"
 #include "engine/services/PlayerOptions.h"
 #include "engine/ui/ScriptWidgets.h"
+#include "game/shared/GameSound.h"
 #include "game/shared/options/OptionItems.h"
 #include "tests/common/CaseName.h"
 #include "tests/frontend/MenuFixture.h"
@@ -138,6 +141,61 @@ INSTANTIATE_TEST_SUITE_P(Volumes, MirroredVolume,
                                            VolumePair{"music", &Menu_Manager::musice_Slider, "gameMusic", "musicVolume",
                                                       &Menu_Manager::gameMusic}),
                          vantage::test::CaseName());
+
+// The options file as the program finds it at start-up beside the stored volumes: what the
+// player then hears and sees on both screens.
+struct StartUpVolumes {
+    const char* name;
+    bool file;  // an options file is there
+    float fileEffects, fileMusic, storedSound, storedMusic;
+    float sound, music;  // the one volume each afterwards
+};
+void PrintTo(const StartUpVolumes& c, std::ostream* os) { *os << c.name; }
+
+class OptionsFileAtStartUp : public Settings, public ::testing::WithParamInterface<StartUpVolumes> {};
+
+TEST_P(OptionsFileAtStartUp, GivesTheVolumeThePlayerChose) {
+    const StartUpVolumes& c = GetParam();
+    AudioSystem audio;  // silent device
+    runtime.UnloadSceneObjects();
+    OptionsStore::Reset();
+    const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                       ("vantage-startup-options-" + std::string(c.name) + ".json");
+    std::filesystem::remove(file);
+    if (c.file) {
+        PlayerOptions written;
+        written.effectsVolume = c.fileEffects;
+        written.musicVolume = c.fileMusic;
+        std::string error;
+        ASSERT_TRUE(OptionsStore::Write(file, written, error)) << error;
+    }
+    OptionsStore::Attach(file);
+    prefs.SetFloat("gameSound", c.storedSound);
+    prefs.SetFloat("gameMusic", c.storedMusic);
+
+    game_sound::AdoptOptionsVolumes();
+    Menu_Manager& menu = OpenMenu();
+    EXPECT_FLOAT_EQ(Float("gameSound"), c.sound);
+    EXPECT_FLOAT_EQ(Float("gameMusic"), c.music);
+    EXPECT_FLOAT_EQ(audio.LevelOf(AudioGroup::Effects), c.sound) << "a shot's level";
+    EXPECT_FLOAT_EQ(menu.sound_Slider->Value(), c.sound);
+    EXPECT_FLOAT_EQ(menu.musice_Slider->Value(), c.music);
+    EXPECT_FLOAT_EQ(OptionsStore::Current().effectsVolume, c.sound);
+    EXPECT_FLOAT_EQ(OptionsStore::Current().musicVolume, c.music);
+    std::filesystem::remove(file);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OptionsFileAtStartUp,
+    ::testing::Values(
+        StartUpVolumes{"in_step", true, 0.6f, 0.3f, 0.6f, 0.3f, 0.6f, 0.3f},
+        // Full volume is what every file holds that was never turned down: the store's stays.
+        StartUpVolumes{"file_at_full_volume", true, 1, 1, 0.4f, 0.53f, 0.4f, 0.53f},
+        StartUpVolumes{"no_file", false, 1, 1, 0.4f, 0.53f, 0.4f, 0.53f},
+        StartUpVolumes{"file_edited_by_hand", true, 0.5f, 0.2f, 0.8f, 0.6f, 0.5f, 0.2f},
+        // A save from before the two were one, turned down on the options screen only.
+        StartUpVolumes{"turned_down_in_the_options_only", true, 0.3f, 1, 1, 0.75f, 0.3f, 0.75f}),
+    vantage::test::CaseName());
 
 TEST_F(Settings, NoClickSoundWhileTheSoundIsOff) {
     m.OnClick_Setting();
