@@ -4,8 +4,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/services/PlayerOptions.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/ColorTags.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiRect.h"
+#include "engine/ui/UiSystem.h"
 
 namespace vantage {
 
@@ -15,7 +18,21 @@ void ShowIf(const ObjectHandle& h, bool on) {
 }
 }  // namespace
 
+void CrosshairLook::KeepDotReadable() {
+    GameObject* shown = dot.Get();
+    const UiRect* box = shown ? shown->GetComponent<UiRect>() : nullptr;
+    const Canvas* canvas = GetComponentInParent<Canvas>();
+    const UiSystem* ui = UiSystem::Find();
+    if (!box || !canvas || !ui) return;
+    const float across = std::max(box->sizeDelta.x, box->sizeDelta.y) *
+                         canvas->ScaleFor(float(ui->ScreenWidth()), float(ui->ScreenHeight()));
+    const float grow = across > 0 && across < minimumDotPixels ? minimumDotPixels / across : 1;
+    const Vec3 scale(grow, grow, 1);
+    if (shown->transform().LocalScale() != scale) shown->transform().SetLocalScale(scale);
+}
+
 void CrosshairLook::Apply() {
+    KeepDotReadable();
     const PlayerOptions& o = OptionsStore::Current();
     if (int(o.crosshairStyle) == appliedStyle_ && o.crosshairSize == appliedSize_ && o.crosshairColor == appliedColour_)
         return;

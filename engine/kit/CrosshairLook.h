@@ -1,7 +1,9 @@
 #pragma once
 // Dresses the crosshair as the player's options say: its style (the cross's lines, a dot, or
 // both), its colour (every image under it takes the colour, keeping its own opacity, but for the
-// dark edges that keep the lines readable on a pale wall or sky) and its size.
+// dark edges that keep the lines readable on a pale wall or sky) and its size. The canvas shrinks
+// with a small window, so there the dot is scaled up to keep `minimumDotPixels` across at the
+// crosshair size 1; where the canvas already shows it that large it keeps its own size.
 #include <string>
 #include <vector>
 
@@ -18,12 +20,17 @@ public:
     /// Objects whose own images are the dark edges round the lines and the dot: they keep their
     /// colour whatever colour the player picks.
     std::vector<ObjectHandle> edges;
+    /// Window pixels across the dot's box at least, at the crosshair size 1 (the player's size
+    /// option still scales it).
+    float minimumDotPixels = 4;
 
     void OnEnable() override { Apply(); }
     void Update() override { Apply(); }
     void Apply();
 
 private:
+    void KeepDotReadable();
+
     // What was last applied: the options are read every frame, the widgets touched on a change.
     int appliedStyle_ = -1;
     float appliedSize_ = 0;

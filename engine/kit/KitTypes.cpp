@@ -64,7 +64,8 @@ void RegisterKitTypes() {
     r.Add<CrosshairLook>("CrosshairLook")
         .Field("lines", &CrosshairLook::lines)
         .Field("dot", &CrosshairLook::dot)
-        .Field("edges", &CrosshairLook::edges);
+        .Field("edges", &CrosshairLook::edges)
+        .Field("minimumDotPixels", &CrosshairLook::minimumDotPixels);
     r.Add<ControlsHint>("ControlsHint").Field("pattern", &ControlsHint::pattern);
     r.Add<WeaponController>("WeaponController")
         .Field("shotRange", &WeaponController::shotRange)

@@ -234,6 +234,35 @@ TEST_F(RigTemplateTest, TheCrosshairLeavesItsMiddleOpenSoTheHoleAShotLeavesShows
     runtime.RemoveSystem(&ui);
 }
 
+TEST_F(RigTemplateTest, TheDotStaysReadableInASmallWindowAndKeepsItsSizeFrom720pUp) {
+    ASSERT_NE(std::getenv("VANTAGE_ASSETS"), nullptr);
+    UiSystem ui;
+    runtime.AddSystem(&ui);
+    ASSERT_NE(Templates::Instantiate(TemplateRef{"Player"}), nullptr);
+    const GameObject* dot = world.FindByPath("PlayerRig/KitHud/Crosshair/Dot");
+    ASSERT_NE(dot, nullptr);
+    // Window pixels across the dot's box; the canvas alone would give 2.5 at 800 x 600.
+    struct Case { int w, h; float size, across; } cases[] = {
+        {800, 600, 1, 4},    {1024, 768, 1, 4},    {1280, 720, 1, 4}, {1920, 1080, 1, 6},
+        {3840, 2160, 1, 12}, {800, 600, 0.5f, 2}, {800, 600, 2, 8},  {1920, 1080, 0.5f, 3},
+    };
+    for (const Case& c : cases) {
+        OptionsStore::Edit([&](PlayerOptions& o) {
+            o.crosshairStyle = CrosshairStyle::Dot;
+            o.crosshairSize = c.size;
+        });
+        ui.SetScreenSize(c.w, c.h);
+        runtime.RunFrames(1, 1.0f / 60);
+        ui.Layout();
+        const ScreenRect r = dot->GetComponent<UiRect>()->ScreenRectangle();
+        const std::string at = std::to_string(c.w) + "x" + std::to_string(c.h) + " at size " + std::to_string(c.size);
+        EXPECT_NEAR(r.width, c.across, 0.01f) << at;
+        EXPECT_NEAR(r.height, c.across, 0.01f) << at;
+        EXPECT_NEAR(r.x + r.width / 2, c.w / 2.0f, 0.5f) << "still in the middle at " << at;
+    }
+    runtime.RemoveSystem(&ui);
+}
+
 TEST_F(RigTemplateTest, TheScopeIsRoundAndItsBarsCoverTheRestOfAnyWindow) {
     ASSERT_NE(std::getenv("VANTAGE_ASSETS"), nullptr);
     UiSystem ui;
