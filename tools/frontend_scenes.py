@@ -559,7 +559,9 @@ def main_menu_scene(kit, gun_records, level_records):
     select = button("SelectButton", shop, "SELECT", [call("OnClickSelectWeapon")], anchor=(0.5, 0), pos=(150, 90), size=(360, 100),
                     color=GREEN, font=48, active=False)
     purchase, box = dialog("PurchasePanel", shop, (900, 440), "BUY WEAPON", closer=True)
-    label("Question", box, "Spend your coins on this weapon?", 40, pos=(0, 20), box=(800, 80))
+    # Filled as it comes up with the weapon shown and its price.
+    question = label("Question", box, "Spend your coins on this weapon?", 40, pos=(0, 20), box=(800, 120))
+    purchase.add("PurchaseQuestion", shop=MENU, label=question.path)
     button("YesButton", box, "BUY", [call("BuyWeaponsOnSuccsses"), call("Close", obj=purchase.path, component="PanelCloser")],
            anchor=(0.5, 0), pos=(-190, 80), size=(300, 90), color=GREEN)
     button("NoButton", box, "CANCEL", [call("Close", obj=purchase.path, component="PanelCloser")],

@@ -8,6 +8,7 @@
 #include "game/frontend/Menu_Manager.h"
 #include "game/frontend/PanelCloser.h"
 #include "game/frontend/PickupPrompt.h"
+#include "game/frontend/PurchaseQuestion.h"
 #include "game/frontend/SceneLink.h"
 #include "game/frontend/QualityMarkers.h"
 #include "game/frontend/SplashManager.h"
@@ -174,6 +175,7 @@ void RegisterFrontendTypes() {
     r.Add<GunReSpawnHandler>("GunReSpawnHandler").Field("Weapons", &GunReSpawnHandler::Weapons);
     Invocables::Register<GunReSpawnHandler>("GunReSpawnHandler", "SpwanGun", &GunReSpawnHandler::SpwanGun);
     r.Add<PickupPrompt>("PickupPrompt").Field("label", &PickupPrompt::label).Field("radius", &PickupPrompt::radius);
+    r.Add<PurchaseQuestion>("PurchaseQuestion").Field("shop", &PurchaseQuestion::shop).Field("label", &PurchaseQuestion::label);
     r.Add<QualityMarkers>("QualityMarkers").Field("markers", &QualityMarkers::markers);
 
     RegisterFrontendContentChecks();

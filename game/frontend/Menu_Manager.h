@@ -214,6 +214,9 @@ public:
     vantage::Routine DailyMissionLoading();
     vantage::Routine ShootingRangeLoading();
 
+    /// The shop's record of the weapon at `index` (its number − 1), or null.
+    const GunProperties* Gun(int index) const;
+
 private:
     void LoadRecoveryStart();
     void SetDailyButtons(bool available);
@@ -225,7 +228,6 @@ private:
     /// A dialog is shown over the main panel: the back key leaves it alone.
     bool DialogShown() const;
     void ShowModeUnavailable(const std::string& scene, ObjectHandle origin);
-    const GunProperties* Gun(int index) const;
     void SetStatBars(const GunProperties& gun);
     void SwapToShop(bool open);
 

@@ -102,6 +102,19 @@ TEST_F(Shop, AWeaponCostingTheWholeBalanceCanBeBoughtOnce) {
     EXPECT_EQ(Int("game_Coins"), 800);
 }
 
+TEST_F(Shop, ThePurchaseDialogNamesTheWeaponShownAndItsPrice) {
+    prefs.SetInt("game_Coins", 100000);
+    m.OnClickWeaponSelection();
+    const Text& question = *Object("WeaponCanvas/PurchasePanel/Box/Question").GetComponent<Text>();
+    for (int weapon : {2, 4}) {
+        m.OnClickWeapon(weapon);
+        m.OnClickBuyWeapon();
+        ASSERT_TRUE(Shown(m.PurchaseWeaponPanel));
+        EXPECT_EQ(question.text, "Buy " + Gun(weapon).GunName + " for " + std::to_string(Gun(weapon).GunPrice) + " coins?");
+        Object(m.PurchaseWeaponPanel).SetActive(false);  // cancelled
+    }
+}
+
 TEST_F(Shop, AConfirmationTheBalanceNoLongerCoversChargesNothing) {
     m.OnClickWeaponSelection();
     m.OnClickWeapon(2);
