@@ -33,7 +33,9 @@ TEST_F(IndicatorTest, PointsFromTheScreenEdgeTowardsWhatIsOutOfView) {
         EXPECT_EQ(p.onScreen, c.onScreen) << glm::to_string(c.world);
         EXPECT_NEAR(p.position.x, c.position.x, 1.0f) << glm::to_string(c.world);
         EXPECT_NEAR(p.position.y, c.position.y, 1.0f) << glm::to_string(c.world);
-        if (c.world != Vec3(100, 100, 10)) EXPECT_NEAR(p.angle, c.angle, 0.5f) << glm::to_string(c.world);
+        if (c.world != Vec3(100, 100, 10)) {
+            EXPECT_NEAR(p.angle, c.angle, 0.5f) << glm::to_string(c.world);
+        }
     }
     EXPECT_NEAR(PlaceIndicator(projection, {100, 100, 10}, screen, margin).angle, 45.0f, 0.5f);
     // A wider margin at the top and bottom: far above sits lower, far right stays on its edge.

@@ -124,7 +124,9 @@ TEST_P(OddStoredStarts, NeverCrashAndFollowTheAbsentOrElapsedRules) {
     GetParam().store(prefs);
     Menu_Manager& m = OpenMenu();
     EXPECT_EQ(Available(m), GetParam().available);
-    if (!GetParam().available) EXPECT_NEAR(m.secondsToNextLife, GetParam().seconds, 0.02);
+    if (!GetParam().available) {
+        EXPECT_NEAR(m.secondsToNextLife, GetParam().seconds, 0.02);
+    }
     EXPECT_FALSE(Countdown(m).empty());
 }
 

@@ -63,7 +63,7 @@ TEST_F(WeaponTest, TheShotRayHitsTheColliderUnderTheCrosshairAndTheDispatchGetsT
 TEST_F(WeaponTest, WhatTheGameLeavesTheKitPushesAndMarksWithTheSurfacesImpact) {
     Write("templates/TestMetalImpact.json", R"({"root": {"name": "MetalImpact"}})");
     Rig rig = MakeRig();
-    rig.weapon->impacts = {{"Metal", TemplateRef{"TestMetalImpact"}}};
+    rig.weapon->impacts = {{"Metal", TemplateRef{"TestMetalImpact"}, TemplateRef{}}};
     GameObject* crate = MakeBox("Crate", {0, 1.6f, 8});
     crate->SetTag("Metal");
     auto* body = crate->AddComponent<Rigidbody>();

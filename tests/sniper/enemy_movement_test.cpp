@@ -245,11 +245,15 @@ TEST_F(Movement, PatrolMovesAtWalkSpeedAndTurnsTowardsItsTarget) {
     Run(1);  // a second into the scene the turn limit is 2 degrees per frame and grows
     Vec3 after = e->transform().Position();
     float moved = math::Distance(before, after);
-    if (math::Distance(before, target) > 2.1f) EXPECT_NEAR(moved, 2, 0.05f);
+    if (math::Distance(before, target) > 2.1f) {
+        EXPECT_NEAR(moved, 2, 0.05f);
+    }
     Run(1);
     Vec3 flat = target - e->transform().Position();
     flat.y = 0;
-    if (glm::length(flat) > 0.5f) EXPECT_LT(math::Angle(e->transform().Forward(), flat), 1.0f);
+    if (glm::length(flat) > 0.5f) {
+        EXPECT_LT(math::Angle(e->transform().Forward(), flat), 1.0f);
+    }
 }
 
 }  // namespace
