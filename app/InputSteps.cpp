@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <iterator>
+
 #include "app/Game.h"
 #include "app/NumberArgs.h"
 #include "app/ScriptSteps.h"
@@ -87,11 +90,12 @@ void AddInputSteps(ScriptRunner& r) {
         for (int i = 0; i <= frames; ++i) g.Step();
         return {};
     }});
-    r.AddCommand("mouse", {2, 2, "mouse left|right|middle FRAMES", [=](Game& g, const ScriptStep& s) -> Outcome {
-        const std::string& name = s.args[0];
-        const int button = name == "left" ? 0 : name == "right" ? 1 : name == "middle" ? 2 : -1;
+    r.AddCommand("mouse", {2, 2, "mouse left|right|middle|x1|x2 FRAMES", [=](Game& g, const ScriptStep& s) -> Outcome {
+        static const std::string buttons[] = {"left", "right", "middle", "x1", "x2"};
+        const auto found = std::find(std::begin(buttons), std::end(buttons), s.args[0]);
+        const int button = found == std::end(buttons) ? -1 : int(found - std::begin(buttons));
         int frames;
-        if (button < 0) return {Outcome::BadStep, "a mouse button is left, right or middle"};
+        if (button < 0) return {Outcome::BadStep, "a mouse button is left, right, middle, x1 or x2"};
         if (!count(s.args[1], frames)) return {Outcome::BadStep, "not a frame count"};
         if (ScriptedInput* in = scripted()) in->HoldMouse(button, frames);
         for (int i = 0; i <= frames; ++i) g.Step();

@@ -35,7 +35,11 @@ const std::array<ActionInfo, kActionCount> kActions{{
 
 const ActionInfo& Info(Action a) { return kActions[size_t(a) < kActions.size() ? size_t(a) : 0]; }
 
-const char* const kMouseNames[] = {"Mouse Left", "Mouse Right", "Mouse Middle"};
+// The side buttons (SDL's X1 and X2) go by the numbers players know them by.
+const char* const kMouseNames[kMouseButtonCount] = {"Mouse Left", "Mouse Right", "Mouse Middle", "Mouse 4", "Mouse 5"};
+const char* const kMouseHints[kMouseButtonCount] = {"left click", "right click", "middle click", "mouse 4", "mouse 5"};
+
+bool MouseButton(int code) { return code >= 0 && code < kMouseButtonCount; }
 
 std::string Folded(std::string_view s) {
     std::string out;
@@ -78,7 +82,7 @@ std::string ControlName(const Control& c) {
         case Control::Kind::Key:
             return std::string(KeyName(c.key));
         case Control::Kind::Mouse:
-            return c.code >= 0 && c.code < 3 ? kMouseNames[c.code] : "Mouse " + std::to_string(c.code + 1);
+            return MouseButton(c.code) ? kMouseNames[c.code] : "Mouse " + std::to_string(c.code + 1);
         case Control::Kind::Wheel:
             return c.code > 0 ? "Wheel Up" : "Wheel Down";
         case Control::Kind::None:
@@ -89,21 +93,10 @@ std::string ControlName(const Control& c) {
 
 std::string ControlHintName(const Control& c) {
     switch (c.kind) {
-        case Control::Kind::Key: {
-            if (c.key == Key::Escape) return "Esc";
-            const std::string_view name = KeyName(c.key);
-            if (name.starts_with("Digit")) return std::string(name.substr(5));
-            std::string out;  // "LeftShift" -> "Left Shift"
-            for (size_t i = 0; i < name.size(); ++i) {
-                if (i > 0 && std::isupper(uint8_t(name[i])) && std::islower(uint8_t(name[i - 1]))) out += ' ';
-                out += name[i];
-            }
-            return out;
-        }
-        case Control::Kind::Mouse: {
-            static const char* const clicks[] = {"left click", "right click", "middle click"};
-            return c.code >= 0 && c.code < 3 ? clicks[c.code] : "mouse " + std::to_string(c.code + 1);
-        }
+        case Control::Kind::Key:
+            return KeyHintName(c.key);
+        case Control::Kind::Mouse:
+            return MouseButton(c.code) ? kMouseHints[c.code] : "mouse " + std::to_string(c.code + 1);
         case Control::Kind::Wheel:
             return c.code > 0 ? "wheel up" : "wheel down";
         case Control::Kind::None:
@@ -114,8 +107,10 @@ std::string ControlHintName(const Control& c) {
 
 std::optional<Control> ParseControl(std::string_view name) {
     const std::string n = Folded(name);
-    for (int b = 0; b < 3; ++b)
+    for (int b = 0; b < kMouseButtonCount; ++b)
         if (n == Folded(kMouseNames[b])) return Control::OfMouse(b);
+    if (n == "mousex1") return Control::OfMouse(3);
+    if (n == "mousex2") return Control::OfMouse(4);
     if (n == "wheelup") return Control::OfWheel(1);
     if (n == "wheeldown") return Control::OfWheel(-1);
     if (auto k = ParseKey(name); k && *k != Key::None) return Control::OfKey(*k);
@@ -170,7 +165,7 @@ bool Bindings::PausePressed() {
 std::optional<Control> Bindings::PressedThisFrame() {
     for (int k = int(Key::None) + 1; k < kKeyCount; ++k)
         if (Input::GetKeyDown(Key(k))) return Control::OfKey(Key(k));
-    for (int b = 0; b < 3; ++b)
+    for (int b = 0; b < kMouseButtonCount; ++b)
         if (Input::GetMouseButtonDown(b)) return Control::OfMouse(b);
     const float wheel = Input::MouseScrollDelta().y;
     if (wheel != 0) return Control::OfWheel(wheel > 0 ? 1 : -1);

@@ -24,7 +24,7 @@ struct Control {
     enum class Kind { None, Key, Mouse, Wheel };
     Kind kind = Kind::None;
     Key key = Key::None;
-    /// Mouse: 0 left, 1 right, 2 middle. Wheel: +1 up (away from the player), -1 down.
+    /// Mouse: 0 left, 1 right, 2 middle, 3 and 4 the side buttons (SDL's X1, X2). Wheel: +1 up (away from the player), -1 down.
     int code = 0;
 
     static Control OfKey(Key k) { return {Kind::Key, k, 0}; }
@@ -39,11 +39,12 @@ std::string_view ActionName(Action action);
 std::string_view ActionLabel(Action action);
 std::optional<Action> ParseAction(std::string_view name);
 
-/// "Mouse Left", "Mouse Right", "Mouse Middle", "Wheel Up", "Wheel Down", or a key's name.
+/// "Mouse Left", "Mouse Right", "Mouse Middle", "Mouse 4", "Mouse 5", "Wheel Up", "Wheel Down", or a
+/// key's name: the options file keeps bindings in this form.
 std::string ControlName(const Control& control);
 std::optional<Control> ParseControl(std::string_view name);
-/// How an on-screen hint names a control: "R", "Esc", "Left Shift", "1", "left click",
-/// "right click", "wheel up".
+/// How an on-screen hint names a control: "R", "Esc", "Left Shift", "1", "Keypad 5", ";",
+/// "left click", "right click", "mouse 4", "wheel up".
 std::string ControlHintName(const Control& control);
 
 class Bindings {

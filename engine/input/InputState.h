@@ -24,7 +24,7 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
-constexpr int kMouseButtonCount = 3;  // 0 left, 1 right, 2 middle
+constexpr int kMouseButtonCount = 5;  // 0 left, 1 right, 2 middle, 3 and 4 the side buttons (X1, X2)
 
 class InputState {
 public:

@@ -15,11 +15,13 @@ struct KeyInfo {
     const char* name;
     SDL_Scancode scancode;
     SDL_Keycode keycode;
+    const char* hint = nullptr;  // the symbol a hint shows, where the name is not it
 };
 
 #define LETTER(c) {Key::c, #c, SDL_SCANCODE_##c, SDLK_a + (#c[0] - 'A')}
 #define DIGIT(n) {Key::Digit##n, "Digit" #n, SDL_SCANCODE_##n, SDLK_##n}
 #define FKEY(n) {Key::F##n, "F" #n, SDL_SCANCODE_F##n, SDLK_F##n}
+#define KEYPAD(n) {Key::Keypad##n, "Keypad" #n, SDL_SCANCODE_KP_##n, SDLK_KP_##n}
 
 const KeyInfo kKeys[] = {
     {Key::None, "None", SDL_SCANCODE_UNKNOWN, SDLK_UNKNOWN},
@@ -44,12 +46,35 @@ const KeyInfo kKeys[] = {
     {Key::Left, "Left", SDL_SCANCODE_LEFT, SDLK_LEFT},
     {Key::Right, "Right", SDL_SCANCODE_RIGHT, SDLK_RIGHT},
     FKEY(1), FKEY(2), FKEY(3), FKEY(4), FKEY(5), FKEY(6), FKEY(7), FKEY(8), FKEY(9), FKEY(10), FKEY(11), FKEY(12),
+    KEYPAD(0), KEYPAD(1), KEYPAD(2), KEYPAD(3), KEYPAD(4), KEYPAD(5), KEYPAD(6), KEYPAD(7), KEYPAD(8), KEYPAD(9),
+    {Key::KeypadPeriod, "KeypadPeriod", SDL_SCANCODE_KP_PERIOD, SDLK_KP_PERIOD, "Keypad ."},
+    {Key::KeypadPlus, "KeypadPlus", SDL_SCANCODE_KP_PLUS, SDLK_KP_PLUS, "Keypad +"},
+    {Key::KeypadMinus, "KeypadMinus", SDL_SCANCODE_KP_MINUS, SDLK_KP_MINUS, "Keypad -"},
+    {Key::KeypadMultiply, "KeypadMultiply", SDL_SCANCODE_KP_MULTIPLY, SDLK_KP_MULTIPLY, "Keypad *"},
+    {Key::KeypadDivide, "KeypadDivide", SDL_SCANCODE_KP_DIVIDE, SDLK_KP_DIVIDE, "Keypad /"},
+    {Key::Minus, "Minus", SDL_SCANCODE_MINUS, SDLK_MINUS, "-"},
+    {Key::Equals, "Equals", SDL_SCANCODE_EQUALS, SDLK_EQUALS, "="},
+    {Key::LeftBracket, "LeftBracket", SDL_SCANCODE_LEFTBRACKET, SDLK_LEFTBRACKET, "["},
+    {Key::RightBracket, "RightBracket", SDL_SCANCODE_RIGHTBRACKET, SDLK_RIGHTBRACKET, "]"},
+    {Key::Backslash, "Backslash", SDL_SCANCODE_BACKSLASH, SDLK_BACKSLASH, "\\"},
+    {Key::Semicolon, "Semicolon", SDL_SCANCODE_SEMICOLON, SDLK_SEMICOLON, ";"},
+    {Key::Apostrophe, "Apostrophe", SDL_SCANCODE_APOSTROPHE, SDLK_QUOTE, "'"},
+    {Key::Backquote, "Backquote", SDL_SCANCODE_GRAVE, SDLK_BACKQUOTE, "`"},
+    {Key::Comma, "Comma", SDL_SCANCODE_COMMA, SDLK_COMMA, ","},
+    {Key::Period, "Period", SDL_SCANCODE_PERIOD, SDLK_PERIOD, "."},
+    {Key::Slash, "Slash", SDL_SCANCODE_SLASH, SDLK_SLASH, "/"},
+    {Key::Insert, "Insert", SDL_SCANCODE_INSERT, SDLK_INSERT},
+    {Key::Home, "Home", SDL_SCANCODE_HOME, SDLK_HOME},
+    {Key::End, "End", SDL_SCANCODE_END, SDLK_END},
+    {Key::PageUp, "PageUp", SDL_SCANCODE_PAGEUP, SDLK_PAGEUP},
+    {Key::PageDown, "PageDown", SDL_SCANCODE_PAGEDOWN, SDLK_PAGEDOWN},
     {Key::Back, "Back", SDL_SCANCODE_AC_BACK, SDLK_AC_BACK},
 };
 
 #undef LETTER
 #undef DIGIT
 #undef FKEY
+#undef KEYPAD
 
 static_assert(std::size(kKeys) == size_t(Key::Count), "every key needs its row");
 
@@ -80,6 +105,21 @@ int ScancodeOf(Key key) { return Info(key).scancode; }
 int KeycodeOf(Key key) { return Info(key).keycode; }
 std::string_view KeyName(Key key) { return Info(key).name; }
 
+std::string KeyHintName(Key key) {
+    const KeyInfo& k = Info(key);
+    if (k.hint) return k.hint;
+    if (key == Key::Escape) return "Esc";
+    const std::string_view name = k.name;
+    if (name.starts_with("Digit")) return std::string(name.substr(5));
+    std::string out;  // "LeftShift" -> "Left Shift", "Keypad5" -> "Keypad 5"
+    for (size_t i = 0; i < name.size(); ++i) {
+        const bool word = std::isupper(uint8_t(name[i])) || std::isdigit(uint8_t(name[i]));
+        if (i > 0 && word && std::islower(uint8_t(name[i - 1]))) out += ' ';
+        out += name[i];
+    }
+    return out;
+}
+
 std::optional<Key> ParseKey(std::string_view name) {
     const std::string n = Folded(name);
     if (n.empty()) return std::nullopt;
@@ -92,6 +132,8 @@ std::optional<Key> ParseKey(std::string_view name) {
         {"leftctrl", Key::LeftControl}, {"rightctrl", Key::RightControl}, {"alt", Key::LeftAlt},
         {"uparrow", Key::Up},          {"downarrow", Key::Down},      {"leftarrow", Key::Left},
         {"rightarrow", Key::Right},    {"del", Key::Delete},          {"spacebar", Key::Space},
+        {"grave", Key::Backquote},     {"pgup", Key::PageUp},         {"pgdn", Key::PageDown},
+        {"ins", Key::Insert},
     };
     for (const auto& [alias, key] : aliases)
         if (n == alias) return key;

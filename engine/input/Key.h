@@ -3,6 +3,7 @@
 // any layout.
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace vantage {
@@ -15,6 +16,10 @@ enum class Key : uint8_t {
     LeftShift, RightShift, LeftControl, RightControl, LeftAlt, RightAlt,
     Up, Down, Left, Right,
     F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+    Keypad0, Keypad1, Keypad2, Keypad3, Keypad4, Keypad5, Keypad6, Keypad7, Keypad8, Keypad9,
+    KeypadPeriod, KeypadPlus, KeypadMinus, KeypadMultiply, KeypadDivide,
+    Minus, Equals, LeftBracket, RightBracket, Backslash, Semicolon, Apostrophe, Backquote, Comma, Period, Slash,
+    Insert, Home, End, PageUp, PageDown,
     Back,  // the system back key (Android's back, a keyboard's browser-back)
     Count
 };
@@ -29,6 +34,8 @@ int ScancodeOf(Key key);
 int KeycodeOf(Key key);
 /// "A", "Digit1", "Space", "LeftShift", "F5", ...
 std::string_view KeyName(Key key);
+/// How an on-screen hint names a key: "R", "Esc", "7", "Left Shift", "Keypad 5", "Keypad +", ";".
+std::string KeyHintName(Key key);
 /// A key by name, ignoring case: every KeyName, a single letter or digit ("a", "7"), and the
 /// usual aliases ("Esc", "Return", "Shift", "Ctrl", "Alt", "Up Arrow"...).
 std::optional<Key> ParseKey(std::string_view name);

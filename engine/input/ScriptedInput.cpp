@@ -30,6 +30,8 @@ Uint8 SdlMouseButton(int button) {
     switch (button) {
         case 1: return SDL_BUTTON_RIGHT;
         case 2: return SDL_BUTTON_MIDDLE;
+        case 3: return SDL_BUTTON_X1;
+        case 4: return SDL_BUTTON_X2;
         default: return SDL_BUTTON_LEFT;
     }
 }

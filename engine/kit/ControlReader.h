@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "engine/input/Bindings.h"
+#include "engine/input/InputState.h"
 #include "engine/kit/KitControls.h"
 
 namespace vantage {
@@ -43,7 +44,7 @@ private:
     std::vector<int64_t> lookTouches_;
     /// Per mouse button (left, right, middle): the press now held began while the cursor was
     /// locked, so it is the kit's.
-    std::array<bool, 3> kitPress_{};
+    std::array<bool, kMouseButtonCount> kitPress_{};
 };
 
 }  // namespace vantage

@@ -2,9 +2,13 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <vector>
 
 #include "engine/input/Bindings.h"
 #include "engine/services/PlayerOptions.h"
+#include "tests/common/CaseName.h"
 #include "tests/input/InputTestKit.h"
 
 namespace vantage::testing {
@@ -18,15 +22,17 @@ protected:
 };
 
 TEST_F(BindingsTest, ControlNamesReadBackAsTheSameControl) {
-    const Control controls[] = {Control::OfMouse(0), Control::OfMouse(1), Control::OfMouse(2), Control::OfWheel(1),
-                                Control::OfWheel(-1), Control::OfKey(Key::R), Control::OfKey(Key::LeftShift),
-                                Control::OfKey(Key::F5), Control::OfKey(Key::Space)};
+    std::vector<Control> controls = {Control::OfWheel(1), Control::OfWheel(-1)};
+    for (int b = 0; b < kMouseButtonCount; ++b) controls.push_back(Control::OfMouse(b));
+    for (int k = int(Key::None) + 1; k < kKeyCount; ++k) controls.push_back(Control::OfKey(Key(k)));
     for (const Control& c : controls) {
         const auto back = ParseControl(ControlName(c));
         ASSERT_TRUE(back) << ControlName(c);
         EXPECT_EQ(*back, c) << ControlName(c);
+        EXPECT_NE(ControlHintName(c), "") << ControlName(c);
     }
     EXPECT_FALSE(ParseControl("Mouse Sideways"));
+    EXPECT_FALSE(ParseControl("Mouse 6"));
     EXPECT_FALSE(ParseControl(""));
     for (int a = 0; a < kActionCount; ++a) EXPECT_EQ(ParseAction(ActionName(Action(a))), Action(a));
 }
@@ -39,7 +45,11 @@ TEST_F(BindingsTest, HintsNameControlsAsAPlayerReadsThem) {
         {Control::OfKey(Key::F5), "F5"},         {Control::OfKey(Key::Space), "Space"},
         {Control::OfMouse(0), "left click"},     {Control::OfMouse(1), "right click"},
         {Control::OfMouse(2), "middle click"},   {Control::OfWheel(1), "wheel up"},
-        {Control::OfWheel(-1), "wheel down"},
+        {Control::OfWheel(-1), "wheel down"},    {Control::OfMouse(3), "mouse 4"},
+        {Control::OfMouse(4), "mouse 5"},        {Control::OfKey(Key::Keypad5), "Keypad 5"},
+        {Control::OfKey(Key::KeypadPlus), "Keypad +"}, {Control::OfKey(Key::KeypadPeriod), "Keypad ."},
+        {Control::OfKey(Key::Semicolon), ";"},   {Control::OfKey(Key::Backslash), "\\"},
+        {Control::OfKey(Key::PageUp), "Page Up"},
     };
     for (const Case& c : cases) EXPECT_EQ(ControlHintName(c.control), c.hint) << ControlName(c.control);
 }
@@ -98,6 +108,59 @@ TEST_F(BindingsTest, ARebindingSurvivesARestart) {
     std::filesystem::remove_all(pattern);
 }
 
+// What the options file holds for a binding, what it reads as, and what a rebinding writes back.
+struct StoredBinding {
+    const char* name;
+    const char* stored;
+    Control control;
+    const char* written;
+};
+void PrintTo(const StoredBinding& c, std::ostream* os) { *os << c.name; }
+
+class StoredBindingTable : public BindingsTest, public ::testing::WithParamInterface<StoredBinding> {};
+
+TEST_P(StoredBindingTable, ReadsBackFromTheOptionsFileAndIsWrittenTheSameWay) {
+    const StoredBinding& c = GetParam();
+    std::string pattern = (std::filesystem::temp_directory_path() / "vantage-stored-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path file = std::filesystem::path(pattern) / "options.json";
+    std::ofstream(file) << R"({"controls": {"bindings": {"Reload": ")" << c.stored << R"("}}})";
+    EXPECT_TRUE(OptionsStore::Attach(file).empty());
+    EXPECT_EQ(Bindings::Of(Action::Reload), c.control);
+
+    Bindings::RestoreDefaults();
+    Bindings::Bind(Action::Reload, c.control);
+    ASSERT_TRUE(OptionsStore::Save());
+    OptionsStore::Reset();
+    OptionsStore::Attach(file);
+    EXPECT_EQ(OptionsStore::Current().bindings.at("Reload"), c.written);
+    EXPECT_EQ(Bindings::Of(Action::Reload), c.control);
+    OptionsStore::Reset();
+    std::filesystem::remove_all(pattern);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, StoredBindingTable,
+    ::testing::Values(
+        StoredBinding{"letter", "T", Control::OfKey(Key::T), "T"},
+        StoredBinding{"lower_case_letter", "t", Control::OfKey(Key::T), "T"},
+        StoredBinding{"digit", "Digit4", Control::OfKey(Key::Digit4), "Digit4"},
+        StoredBinding{"shift", "LeftShift", Control::OfKey(Key::LeftShift), "LeftShift"},
+        StoredBinding{"alias", "Ctrl", Control::OfKey(Key::LeftControl), "LeftControl"},
+        StoredBinding{"function_key", "F5", Control::OfKey(Key::F5), "F5"},
+        StoredBinding{"mouse_left", "Mouse Left", Control::OfMouse(0), "Mouse Left"},
+        StoredBinding{"mouse_middle", "Mouse Middle", Control::OfMouse(2), "Mouse Middle"},
+        StoredBinding{"wheel", "Wheel Down", Control::OfWheel(-1), "Wheel Down"},
+        StoredBinding{"side_button", "Mouse 4", Control::OfMouse(3), "Mouse 4"},
+        StoredBinding{"side_button_by_sdl_name", "Mouse X2", Control::OfMouse(4), "Mouse 5"},
+        StoredBinding{"keypad_digit", "Keypad5", Control::OfKey(Key::Keypad5), "Keypad5"},
+        StoredBinding{"keypad_spaced", "Keypad 0", Control::OfKey(Key::Keypad0), "Keypad0"},
+        StoredBinding{"keypad_symbol", "KeypadMultiply", Control::OfKey(Key::KeypadMultiply), "KeypadMultiply"},
+        StoredBinding{"punctuation", "Semicolon", Control::OfKey(Key::Semicolon), "Semicolon"},
+        StoredBinding{"bracket", "LeftBracket", Control::OfKey(Key::LeftBracket), "LeftBracket"},
+        StoredBinding{"backquote_alias", "Grave", Control::OfKey(Key::Backquote), "Backquote"}),
+    vantage::test::CaseName());
+
 TEST_F(BindingsTest, TheControlPressedThisFrameIsWhatANewBindingTakes) {
     world.Frame();
     EXPECT_FALSE(Bindings::PressedThisFrame());
@@ -107,6 +170,14 @@ TEST_F(BindingsTest, TheControlPressedThisFrameIsWhatANewBindingTakes) {
     world.script().HoldKey(Key::G, 1);
     world.Frame();
     EXPECT_EQ(Bindings::PressedThisFrame(), Control::OfKey(Key::G));
+    world.Frame();
+    world.script().HoldMouse(4, 1);
+    world.Frame();
+    EXPECT_EQ(Bindings::PressedThisFrame(), Control::OfMouse(4)) << "a side button, cursor free or not";
+    world.Frame();
+    world.script().HoldKey(Key::Keypad7, 1);
+    world.Frame();
+    EXPECT_EQ(Bindings::PressedThisFrame(), Control::OfKey(Key::Keypad7));
 }
 
 }  // namespace

@@ -33,7 +33,9 @@ TEST(KeyNames, LettersKeepTheirPlaceAndUsKeycodes) {
     EXPECT_EQ(KeycodeOf(Key::W), SDLK_w);
     EXPECT_EQ(KeycodeOf(Key::Digit0), SDLK_0);
     EXPECT_EQ(KeyFromScancode(SDL_SCANCODE_KP_ENTER), Key::Enter);
-    EXPECT_FALSE(KeyFromScancode(SDL_SCANCODE_KP_5));
+    EXPECT_EQ(KeyFromScancode(SDL_SCANCODE_KP_5), Key::Keypad5);
+    EXPECT_EQ(KeyFromScancode(SDL_SCANCODE_GRAVE), Key::Backquote);
+    EXPECT_FALSE(KeyFromScancode(SDL_SCANCODE_NUMLOCKCLEAR)) << "a key the game does not use";
     EXPECT_FALSE(KeyFromScancode(-3));
     EXPECT_FALSE(KeyFromScancode(100000));
 }

@@ -179,6 +179,18 @@ TEST_F(DeviceInputTest, AReboundKeyDoesTheActionAndTheOldKeyNoLonger) {
     EXPECT_TRUE(rig.weapon->IsReloading());
 }
 
+TEST_F(DeviceInputTest, ASideButtonBoundToReloadReloads) {
+    ASSERT_EQ(rig.weapon->PullTrigger(), FireResult::Fired);
+    Bindings::Bind(Action::Reload, Control::OfMouse(3));
+    Play().HoldMouse(4, 1);
+    Frames(2);
+    EXPECT_FALSE(rig.weapon->IsReloading()) << "the other side button is not reload";
+    Play().HoldMouse(3, 1);
+    Frames(2);
+    EXPECT_TRUE(rig.weapon->IsReloading());
+    EXPECT_EQ(rig.weapon->LastShot().shotsFired, 1) << "a side button is no shot";
+}
+
 TEST_F(DeviceInputTest, FireBoundToAKeyFiresAndTheMouseButtonNoLonger) {
     Bindings::Bind(Action::Fire, Control::OfKey(Key::Space));
     Play().PressMouse(0, {640, 360});
