@@ -91,6 +91,10 @@ std::string ControlName(const Control& c) {
     return "None";
 }
 
+std::string ControlLabel(const Control& c) {
+    return c.kind == Control::Kind::Key ? KeyLabel(c.key) : ControlName(c);
+}
+
 std::string ControlHintName(const Control& c) {
     switch (c.kind) {
         case Control::Kind::Key:

@@ -43,6 +43,9 @@ std::optional<Action> ParseAction(std::string_view name);
 /// key's name: the options file keeps bindings in this form.
 std::string ControlName(const Control& control);
 std::optional<Control> ParseControl(std::string_view name);
+/// How the key screen names a control: ControlName, with a key's name in words ("Keypad 5",
+/// "Left Bracket", "7").
+std::string ControlLabel(const Control& control);
 /// How an on-screen hint names a control: "R", "Esc", "Left Shift", "1", "Keypad 5", ";",
 /// "left click", "right click", "mouse 4", "wheel up".
 std::string ControlHintName(const Control& control);

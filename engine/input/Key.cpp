@@ -105,11 +105,8 @@ int ScancodeOf(Key key) { return Info(key).scancode; }
 int KeycodeOf(Key key) { return Info(key).keycode; }
 std::string_view KeyName(Key key) { return Info(key).name; }
 
-std::string KeyHintName(Key key) {
-    const KeyInfo& k = Info(key);
-    if (k.hint) return k.hint;
-    if (key == Key::Escape) return "Esc";
-    const std::string_view name = k.name;
+std::string KeyLabel(Key key) {
+    const std::string_view name = Info(key).name;
     if (name.starts_with("Digit")) return std::string(name.substr(5));
     std::string out;  // "LeftShift" -> "Left Shift", "Keypad5" -> "Keypad 5"
     for (size_t i = 0; i < name.size(); ++i) {
@@ -118,6 +115,12 @@ std::string KeyHintName(Key key) {
         out += name[i];
     }
     return out;
+}
+
+std::string KeyHintName(Key key) {
+    if (const char* hint = Info(key).hint) return hint;
+    if (key == Key::Escape) return "Esc";
+    return KeyLabel(key);
 }
 
 std::optional<Key> ParseKey(std::string_view name) {

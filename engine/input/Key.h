@@ -34,6 +34,8 @@ int ScancodeOf(Key key);
 int KeycodeOf(Key key);
 /// "A", "Digit1", "Space", "LeftShift", "F5", ...
 std::string_view KeyName(Key key);
+/// How the key screen names a key: "R", "7", "Escape", "Left Shift", "Keypad 5", "Keypad Plus".
+std::string KeyLabel(Key key);
 /// How an on-screen hint names a key: "R", "Esc", "7", "Left Shift", "Keypad 5", "Keypad +", ";".
 std::string KeyHintName(Key key);
 /// A key by name, ignoring case: every KeyName, a single letter or digit ("a", "7"), and the

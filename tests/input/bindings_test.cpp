@@ -37,21 +37,34 @@ TEST_F(BindingsTest, ControlNamesReadBackAsTheSameControl) {
     for (int a = 0; a < kActionCount; ++a) EXPECT_EQ(ParseAction(ActionName(Action(a))), Action(a));
 }
 
-TEST_F(BindingsTest, HintsNameControlsAsAPlayerReadsThem) {
-    struct Case { Control control; const char* hint; };
+TEST_F(BindingsTest, TheKeyScreenAndHintsNameControlsAsAPlayerReadsThem) {
+    struct Case { Control control; const char* label; const char* hint; };
     const Case cases[] = {
-        {Control::OfKey(Key::R), "R"},           {Control::OfKey(Key::Escape), "Esc"},
-        {Control::OfKey(Key::Digit7), "7"},      {Control::OfKey(Key::LeftShift), "Left Shift"},
-        {Control::OfKey(Key::F5), "F5"},         {Control::OfKey(Key::Space), "Space"},
-        {Control::OfMouse(0), "left click"},     {Control::OfMouse(1), "right click"},
-        {Control::OfMouse(2), "middle click"},   {Control::OfWheel(1), "wheel up"},
-        {Control::OfWheel(-1), "wheel down"},    {Control::OfMouse(3), "mouse 4"},
-        {Control::OfMouse(4), "mouse 5"},        {Control::OfKey(Key::Keypad5), "Keypad 5"},
-        {Control::OfKey(Key::KeypadPlus), "Keypad +"}, {Control::OfKey(Key::KeypadPeriod), "Keypad ."},
-        {Control::OfKey(Key::Semicolon), ";"},   {Control::OfKey(Key::Backslash), "\\"},
-        {Control::OfKey(Key::PageUp), "Page Up"},
+        {Control::OfKey(Key::R), "R", "R"},
+        {Control::OfKey(Key::Escape), "Escape", "Esc"},
+        {Control::OfKey(Key::Digit7), "7", "7"},
+        {Control::OfKey(Key::LeftShift), "Left Shift", "Left Shift"},
+        {Control::OfKey(Key::F5), "F5", "F5"},
+        {Control::OfKey(Key::Space), "Space", "Space"},
+        {Control::OfMouse(0), "Mouse Left", "left click"},
+        {Control::OfMouse(1), "Mouse Right", "right click"},
+        {Control::OfMouse(2), "Mouse Middle", "middle click"},
+        {Control::OfMouse(3), "Mouse 4", "mouse 4"},
+        {Control::OfMouse(4), "Mouse 5", "mouse 5"},
+        {Control::OfWheel(1), "Wheel Up", "wheel up"},
+        {Control::OfWheel(-1), "Wheel Down", "wheel down"},
+        {Control::OfKey(Key::Keypad5), "Keypad 5", "Keypad 5"},
+        {Control::OfKey(Key::KeypadPlus), "Keypad Plus", "Keypad +"},
+        {Control::OfKey(Key::KeypadPeriod), "Keypad Period", "Keypad ."},
+        {Control::OfKey(Key::Semicolon), "Semicolon", ";"},
+        {Control::OfKey(Key::Backslash), "Backslash", "\\"},
+        {Control::OfKey(Key::LeftBracket), "Left Bracket", "["},
+        {Control::OfKey(Key::PageUp), "Page Up", "Page Up"},
     };
-    for (const Case& c : cases) EXPECT_EQ(ControlHintName(c.control), c.hint) << ControlName(c.control);
+    for (const Case& c : cases) {
+        EXPECT_EQ(ControlLabel(c.control), c.label) << ControlName(c.control);
+        EXPECT_EQ(ControlHintName(c.control), c.hint) << ControlName(c.control);
+    }
 }
 
 TEST_F(BindingsTest, ABindingThatNamesNoControlKeepsTheDefault) {

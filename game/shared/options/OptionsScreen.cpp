@@ -159,7 +159,7 @@ void BindingRow::Refresh() {
         SetText(valueLabel, "<color=#F2A33A>PRESS A KEY...</color>");
         return;
     }
-    const std::string name = ControlName(Bindings::Of(*a));
+    const std::string name = ControlLabel(Bindings::Of(*a));
     const auto conflicts = Bindings::Conflicts();
     const bool clash = std::find(conflicts.begin(), conflicts.end(), *a) != conflicts.end();
     SetText(valueLabel, clash ? "<color=#FF5A4F>" + name + " !</color>" : name);
