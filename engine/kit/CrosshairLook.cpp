@@ -18,21 +18,47 @@ void ShowIf(const ObjectHandle& h, bool on) {
 }
 }  // namespace
 
-void CrosshairLook::KeepDotReadable() {
-    GameObject* shown = dot.Get();
-    const UiRect* box = shown ? shown->GetComponent<UiRect>() : nullptr;
+float CrosshairLook::CanvasScale() const {
     const Canvas* canvas = GetComponentInParent<Canvas>();
     const UiSystem* ui = UiSystem::Find();
-    if (!box || !canvas || !ui) return;
-    const float across = std::max(box->sizeDelta.x, box->sizeDelta.y) *
-                         canvas->ScaleFor(float(ui->ScreenWidth()), float(ui->ScreenHeight()));
+    if (!canvas || !ui) return 0;
+    return canvas->ScaleFor(float(ui->ScreenWidth()), float(ui->ScreenHeight()));
+}
+
+void CrosshairLook::KeepDotReadable(float canvasScale) {
+    GameObject* shown = dot.Get();
+    const UiRect* box = shown ? shown->GetComponent<UiRect>() : nullptr;
+    if (!box) return;
+    const float across = std::max(box->sizeDelta.x, box->sizeDelta.y) * canvasScale;
     const float grow = across > 0 && across < minimumDotPixels ? minimumDotPixels / across : 1;
     const Vec3 scale(grow, grow, 1);
     if (shown->transform().LocalScale() != scale) shown->transform().SetLocalScale(scale);
 }
 
+// A line only thickens: growing along would close the open middle round the dot.
+void CrosshairLook::KeepLinesReadable(float canvasScale) {
+    for (const ObjectHandle& handle : lines) {
+        GameObject* line = handle.Get();
+        const UiRect* box = line ? line->GetComponent<UiRect>() : nullptr;
+        if (!box) continue;
+        float thinnest = 0;  // the coloured fill, inside the line's dark edge
+        line->ForEachComponentInChildren<UiRect>(true, [&](const UiRect& part) {
+            const float thin = std::min(part.sizeDelta.x, part.sizeDelta.y);
+            if (thin > 0 && (thinnest == 0 || thin < thinnest)) thinnest = thin;
+        });
+        const float wide = thinnest * canvasScale;
+        const float grow = wide > 0 && wide < minimumLinePixels ? minimumLinePixels / wide : 1;
+        const bool lying = box->sizeDelta.x >= box->sizeDelta.y;
+        const Vec3 scale(lying ? 1 : grow, lying ? grow : 1, 1);
+        if (line->transform().LocalScale() != scale) line->transform().SetLocalScale(scale);
+    }
+}
+
 void CrosshairLook::Apply() {
-    KeepDotReadable();
+    if (const float canvasScale = CanvasScale(); canvasScale > 0) {
+        KeepDotReadable(canvasScale);
+        KeepLinesReadable(canvasScale);
+    }
     const PlayerOptions& o = OptionsStore::Current();
     if (int(o.crosshairStyle) == appliedStyle_ && o.crosshairSize == appliedSize_ && o.crosshairColor == appliedColour_)
         return;

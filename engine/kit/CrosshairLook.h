@@ -2,8 +2,9 @@
 // Dresses the crosshair as the player's options say: its style (the cross's lines, a dot, or
 // both), its colour (every image under it takes the colour, keeping its own opacity, but for the
 // dark edges that keep the lines readable on a pale wall or sky) and its size. The canvas shrinks
-// with a small window, so there the dot is scaled up to keep `minimumDotPixels` across at the
-// crosshair size 1; where the canvas already shows it that large it keeps its own size.
+// with a small window, so there the dot is scaled up to keep `minimumDotPixels` across and the
+// lines thickened to keep `minimumLinePixels` wide at the crosshair size 1; where the canvas
+// already shows them that large they keep their own size.
 #include <string>
 #include <vector>
 
@@ -23,13 +24,17 @@ public:
     /// Window pixels across the dot's box at least, at the crosshair size 1 (the player's size
     /// option still scales it).
     float minimumDotPixels = 4;
+    /// Window pixels across each line's coloured fill at least, at the crosshair size 1.
+    float minimumLinePixels = 2;
 
     void OnEnable() override { Apply(); }
     void Update() override { Apply(); }
     void Apply();
 
 private:
-    void KeepDotReadable();
+    float CanvasScale() const;
+    void KeepDotReadable(float canvasScale);
+    void KeepLinesReadable(float canvasScale);
 
     // What was last applied: the options are read every frame, the widgets touched on a change.
     int appliedStyle_ = -1;

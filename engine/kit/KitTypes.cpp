@@ -65,7 +65,8 @@ void RegisterKitTypes() {
         .Field("lines", &CrosshairLook::lines)
         .Field("dot", &CrosshairLook::dot)
         .Field("edges", &CrosshairLook::edges)
-        .Field("minimumDotPixels", &CrosshairLook::minimumDotPixels);
+        .Field("minimumDotPixels", &CrosshairLook::minimumDotPixels)
+        .Field("minimumLinePixels", &CrosshairLook::minimumLinePixels);
     r.Add<ControlsHint>("ControlsHint").Field("pattern", &ControlsHint::pattern);
     r.Add<WeaponController>("WeaponController")
         .Field("shotRange", &WeaponController::shotRange)

@@ -263,6 +263,42 @@ TEST_F(RigTemplateTest, TheDotStaysReadableInASmallWindowAndKeepsItsSizeFrom720p
     runtime.RemoveSystem(&ui);
 }
 
+TEST_F(RigTemplateTest, TheLinesStayTwoPixelsWideInASmallWindowAndKeepTheirLengthAndSizeFrom720pUp) {
+    ASSERT_NE(std::getenv("VANTAGE_ASSETS"), nullptr);
+    UiSystem ui;
+    runtime.AddSystem(&ui);
+    ASSERT_NE(Templates::Instantiate(TemplateRef{"Player"}), nullptr);
+    const GameObject* lying = world.FindByPath("PlayerRig/KitHud/Crosshair/Left/Fill");
+    const GameObject* standing = world.FindByPath("PlayerRig/KitHud/Crosshair/Top/Fill");
+    ASSERT_NE(lying, nullptr);
+    ASSERT_NE(standing, nullptr);
+    // Window pixels across and along each line's fill; the canvas alone would make it 1.25 wide
+    // at 800 x 600 and 1.6 at 1024 x 768.
+    struct Case { int w, h; float size, wide, along; } cases[] = {
+        {800, 600, 1, 2, 5.83f},   {1024, 768, 1, 2, 7.47f},  {1280, 720, 1, 2, 9.33f},
+        {1920, 1080, 1, 3, 14},    {2560, 1080, 1, 3, 14},    {3840, 2160, 1, 6, 28},
+        {800, 600, 2, 4, 11.67f},  {800, 600, 0.5f, 1, 2.92f}, {1920, 1080, 0.5f, 1.5f, 7},
+    };
+    for (const Case& c : cases) {
+        OptionsStore::Edit([&](PlayerOptions& o) {
+            o.crosshairStyle = CrosshairStyle::Cross;
+            o.crosshairSize = c.size;
+        });
+        ui.SetScreenSize(c.w, c.h);
+        runtime.RunFrames(1, 1.0f / 60);
+        ui.Layout();
+        const ScreenRect across = lying->GetComponent<UiRect>()->ScreenRectangle();
+        const ScreenRect up = standing->GetComponent<UiRect>()->ScreenRectangle();
+        const std::string at = std::to_string(c.w) + "x" + std::to_string(c.h) + " at size " + std::to_string(c.size);
+        EXPECT_NEAR(across.height, c.wide, 0.01f) << at;
+        EXPECT_NEAR(up.width, c.wide, 0.01f) << at;
+        EXPECT_NEAR(across.width, c.along, 0.01f) << "no longer, so the middle stays open, at " << at;
+        EXPECT_NEAR(up.height, c.along, 0.01f) << at;
+        EXPECT_NEAR(across.y + across.height / 2, c.h / 2.0f, 0.5f) << "still level with the middle at " << at;
+    }
+    runtime.RemoveSystem(&ui);
+}
+
 TEST_F(RigTemplateTest, TheScopeIsRoundAndItsBarsCoverTheRestOfAnyWindow) {
     ASSERT_NE(std::getenv("VANTAGE_ASSETS"), nullptr);
     UiSystem ui;
