@@ -117,8 +117,8 @@ def image(o, color, sprite=None, **fields):
 
 
 def label(name, parent, text, size=40, anchor=(0.5, 0.5), pos=(0, 0), box=(600, 60), align="MiddleCenter",
-          color="#FFFFFF", bold=False, active=True, pivot=(0.5, 0.5)):
-    o = ui(name, parent, anchor, pos, box, pivot=pivot, active=active)
+          color="#FFFFFF", bold=False, active=True, pivot=(0.5, 0.5), anchor_max=None):
+    o = ui(name, parent, anchor, pos, box, pivot=pivot, anchor_max=anchor_max, active=active)
     o.add("Text", text=text, fontSize=size, alignment=align, color=color, bold=bold, raycastTarget=False)
     return o
 

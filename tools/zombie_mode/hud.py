@@ -18,6 +18,26 @@ def _op(method, manager):
     return [call(manager, "ZombieManager", method)]
 
 
+# The kit's ammo box ends this far in from the left (reference pixels), and the key line keeps
+# clear of it by as much again as KEYS_GAP on both sides.
+AMMO_RIGHT = 290
+KEYS_GAP = 20
+
+
+def _keys_line(hud, items):
+    """The controls at the bottom, between the ammo box and the right edge's mirror of it. Its own
+    canvas follows the window's height, so from 16:9 out it is laid out as the HUD is, and in a
+    squarer window (4:3) it is larger than the HUD's shrunken text and wraps onto two lines. Each
+    item's own spaces do not break ("R reload" stays on one line); the wrap falls between items."""
+    keys = "  ·  ".join(item.replace(" ", "\u00a0") for item in items)
+    holder = full("KeysCanvas", hud)
+    holder.add("Canvas", referenceResolution=P.CANVAS_SIZE, screenMatchMode="MatchWidthOrHeight", matchWidthOrHeight=1,
+               sortOrder=2)
+    margin = AMMO_RIGHT + KEYS_GAP
+    controls_label("Keys", holder, keys, 24, anchor=(0, 0), anchor_max=(1, 0), pos=(0, 40), box=(-2 * margin, 60),
+                   color=PALE)
+
+
 def build(manager, seconds):
     """Returns (canvas, paths): the canvas object and the paths the wave controller needs."""
     canvas = P.mode_canvas("ZombieCanvas", keyboard=False)
@@ -33,9 +53,8 @@ def build(manager, seconds):
     p["objective"] = label("ObjectiveLabel", objective, "", 36, box=(500, 56), color=TOXIC, bold=True).path
 
     health_display(hud, INK, "isZombie")
-    keys = ("{Move} move  ·  Shift run  ·  mouse aim  ·  {Fire} fire  ·  {Zoom} scope  ·  {Reload} reload  ·  "
-            "1-9, {PreviousWeapon}/{NextWeapon}{WheelCycle} weapons  ·  {Pause} pause")
-    controls_label("Keys", hud, keys, 24, anchor=(0.5, 0), pos=(0, 40), box=(1500, 40), color=PALE)
+    _keys_line(hud, ["{Move} move", "Shift run", "mouse aim", "{Fire} fire", "{Zoom} scope", "{Reload} reload",
+                     "1-9, {PreviousWeapon}/{NextWeapon}{WheelCycle} weapons", "{Pause} pause"])
     P.pause_button(hud, _op("OnClickPause", manager), [0.1, 0.1, 0.12, 0.8])
 
     panels = full("Panels", canvas)
