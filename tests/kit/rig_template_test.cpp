@@ -47,6 +47,19 @@ struct RigTemplateTest : ::testing::Test {
         world.Clear();
         runtime.RemoveSystem(&physics);
     }
+
+    /// The crosshair in `style` at the player's `size`, laid out in a `w` x `h` window; returns
+    /// the case's name for the failure messages.
+    std::string ShowCrosshair(UiSystem& ui, CrosshairStyle style, int w, int h, float size) {
+        OptionsStore::Edit([&](PlayerOptions& o) {
+            o.crosshairStyle = style;
+            o.crosshairSize = size;
+        });
+        ui.SetScreenSize(w, h);
+        runtime.RunFrames(1, 1.0f / 60);
+        ui.Layout();
+        return std::to_string(w) + "x" + std::to_string(h) + " at size " + std::to_string(size);
+    }
 };
 
 TEST_F(RigTemplateTest, ThePlayerRigHasEveryPartTheGameReachesFor) {
@@ -247,15 +260,8 @@ TEST_F(RigTemplateTest, TheDotStaysReadableInASmallWindowAndKeepsItsSizeFrom720p
         {3840, 2160, 1, 12}, {800, 600, 0.5f, 2}, {800, 600, 2, 8},  {1920, 1080, 0.5f, 3},
     };
     for (const Case& c : cases) {
-        OptionsStore::Edit([&](PlayerOptions& o) {
-            o.crosshairStyle = CrosshairStyle::Dot;
-            o.crosshairSize = c.size;
-        });
-        ui.SetScreenSize(c.w, c.h);
-        runtime.RunFrames(1, 1.0f / 60);
-        ui.Layout();
+        const std::string at = ShowCrosshair(ui, CrosshairStyle::Dot, c.w, c.h, c.size);
         const ScreenRect r = dot->GetComponent<UiRect>()->ScreenRectangle();
-        const std::string at = std::to_string(c.w) + "x" + std::to_string(c.h) + " at size " + std::to_string(c.size);
         EXPECT_NEAR(r.width, c.across, 0.01f) << at;
         EXPECT_NEAR(r.height, c.across, 0.01f) << at;
         EXPECT_NEAR(r.x + r.width / 2, c.w / 2.0f, 0.5f) << "still in the middle at " << at;
@@ -280,16 +286,9 @@ TEST_F(RigTemplateTest, TheLinesStayTwoPixelsWideInASmallWindowAndKeepTheirLengt
         {800, 600, 2, 4, 11.67f},  {800, 600, 0.5f, 1, 2.92f}, {1920, 1080, 0.5f, 1.5f, 7},
     };
     for (const Case& c : cases) {
-        OptionsStore::Edit([&](PlayerOptions& o) {
-            o.crosshairStyle = CrosshairStyle::Cross;
-            o.crosshairSize = c.size;
-        });
-        ui.SetScreenSize(c.w, c.h);
-        runtime.RunFrames(1, 1.0f / 60);
-        ui.Layout();
+        const std::string at = ShowCrosshair(ui, CrosshairStyle::Cross, c.w, c.h, c.size);
         const ScreenRect across = lying->GetComponent<UiRect>()->ScreenRectangle();
         const ScreenRect up = standing->GetComponent<UiRect>()->ScreenRectangle();
-        const std::string at = std::to_string(c.w) + "x" + std::to_string(c.h) + " at size " + std::to_string(c.size);
         EXPECT_NEAR(across.height, c.wide, 0.01f) << at;
         EXPECT_NEAR(up.width, c.wide, 0.01f) << at;
         EXPECT_NEAR(across.width, c.along, 0.01f) << "no longer, so the middle stays open, at " << at;
