@@ -48,9 +48,17 @@ struct RigTemplateTest : ::testing::Test {
         runtime.RemoveSystem(&physics);
     }
 
+};
+
+/// The player's rig with its HUD laid out by a UI system.
+struct RigHudTest : RigTemplateTest {
+    UiSystem ui;
+    RigHudTest() { runtime.AddSystem(&ui); }
+    ~RigHudTest() override { runtime.RemoveSystem(&ui); }
+
     /// The crosshair in `style` at the player's `size`, laid out in a `w` x `h` window; returns
     /// the case's name for the failure messages.
-    std::string ShowCrosshair(UiSystem& ui, CrosshairStyle style, int w, int h, float size) {
+    std::string ShowCrosshair(CrosshairStyle style, int w, int h, float size) {
         OptionsStore::Edit([&](PlayerOptions& o) {
             o.crosshairStyle = style;
             o.crosshairSize = size;
@@ -159,13 +167,11 @@ TEST_F(RigTemplateTest, AShotsShellFliesOutToTheRightBouncesOnTheFloorUnderThePl
     EXPECT_EQ(world.Find("Shell"), nullptr) << "faded and gone";
 }
 
-TEST_F(RigTemplateTest, TheCrosshairLeavesItsMiddleOpenSoTheHoleAShotLeavesShows) {
+TEST_F(RigHudTest, TheCrosshairLeavesItsMiddleOpenSoTheHoleAShotLeavesShows) {
     // At 1280 x 720 a hole on a wall at 35 m is some 22 pixels across with a dark core of 8.
     // The lines point at the middle from all four sides without covering it; the dot is finer
     // than the core.
     ASSERT_NE(std::getenv("VANTAGE_ASSETS"), nullptr);
-    UiSystem ui;
-    runtime.AddSystem(&ui);
     ui.SetScreenSize(1280, 720);
     GameObject* rig = Templates::Instantiate(TemplateRef{"Player"});
     ASSERT_NE(rig, nullptr);
@@ -244,13 +250,10 @@ TEST_F(RigTemplateTest, TheCrosshairLeavesItsMiddleOpenSoTheHoleAShotLeavesShows
     }
     EXPECT_EQ(edges, 5) << "round the four lines and the dot";
     EXPECT_EQ(tinted, 5);
-    runtime.RemoveSystem(&ui);
 }
 
-TEST_F(RigTemplateTest, TheDotStaysReadableInASmallWindowAndKeepsItsSizeFrom720pUp) {
+TEST_F(RigHudTest, TheDotStaysReadableInASmallWindowAndKeepsItsSizeFrom720pUp) {
     ASSERT_NE(std::getenv("VANTAGE_ASSETS"), nullptr);
-    UiSystem ui;
-    runtime.AddSystem(&ui);
     ASSERT_NE(Templates::Instantiate(TemplateRef{"Player"}), nullptr);
     const GameObject* dot = world.FindByPath("PlayerRig/KitHud/Crosshair/Dot");
     ASSERT_NE(dot, nullptr);
@@ -260,19 +263,16 @@ TEST_F(RigTemplateTest, TheDotStaysReadableInASmallWindowAndKeepsItsSizeFrom720p
         {3840, 2160, 1, 12}, {800, 600, 0.5f, 2}, {800, 600, 2, 8},  {1920, 1080, 0.5f, 3},
     };
     for (const Case& c : cases) {
-        const std::string at = ShowCrosshair(ui, CrosshairStyle::Dot, c.w, c.h, c.size);
+        const std::string at = ShowCrosshair(CrosshairStyle::Dot, c.w, c.h, c.size);
         const ScreenRect r = dot->GetComponent<UiRect>()->ScreenRectangle();
         EXPECT_NEAR(r.width, c.across, 0.01f) << at;
         EXPECT_NEAR(r.height, c.across, 0.01f) << at;
         EXPECT_NEAR(r.x + r.width / 2, c.w / 2.0f, 0.5f) << "still in the middle at " << at;
     }
-    runtime.RemoveSystem(&ui);
 }
 
-TEST_F(RigTemplateTest, TheLinesStayTwoPixelsWideInASmallWindowAndKeepTheirLengthAndSizeFrom720pUp) {
+TEST_F(RigHudTest, TheLinesStayTwoPixelsWideInASmallWindowAndKeepTheirLengthAndSizeFrom720pUp) {
     ASSERT_NE(std::getenv("VANTAGE_ASSETS"), nullptr);
-    UiSystem ui;
-    runtime.AddSystem(&ui);
     ASSERT_NE(Templates::Instantiate(TemplateRef{"Player"}), nullptr);
     const GameObject* lying = world.FindByPath("PlayerRig/KitHud/Crosshair/Left/Fill");
     const GameObject* standing = world.FindByPath("PlayerRig/KitHud/Crosshair/Top/Fill");
@@ -286,7 +286,7 @@ TEST_F(RigTemplateTest, TheLinesStayTwoPixelsWideInASmallWindowAndKeepTheirLengt
         {800, 600, 2, 4, 11.67f},  {800, 600, 0.5f, 1, 2.92f}, {1920, 1080, 0.5f, 1.5f, 7},
     };
     for (const Case& c : cases) {
-        const std::string at = ShowCrosshair(ui, CrosshairStyle::Cross, c.w, c.h, c.size);
+        const std::string at = ShowCrosshair(CrosshairStyle::Cross, c.w, c.h, c.size);
         const ScreenRect across = lying->GetComponent<UiRect>()->ScreenRectangle();
         const ScreenRect up = standing->GetComponent<UiRect>()->ScreenRectangle();
         EXPECT_NEAR(across.height, c.wide, 0.01f) << at;
@@ -295,13 +295,10 @@ TEST_F(RigTemplateTest, TheLinesStayTwoPixelsWideInASmallWindowAndKeepTheirLengt
         EXPECT_NEAR(up.height, c.along, 0.01f) << at;
         EXPECT_NEAR(across.y + across.height / 2, c.h / 2.0f, 0.5f) << "still level with the middle at " << at;
     }
-    runtime.RemoveSystem(&ui);
 }
 
-TEST_F(RigTemplateTest, TheScopeIsRoundAndItsBarsCoverTheRestOfAnyWindow) {
+TEST_F(RigHudTest, TheScopeIsRoundAndItsBarsCoverTheRestOfAnyWindow) {
     ASSERT_NE(std::getenv("VANTAGE_ASSETS"), nullptr);
-    UiSystem ui;
-    runtime.AddSystem(&ui);
     ASSERT_NE(Templates::Instantiate(TemplateRef{"Player"}), nullptr);
     GameObject* scope = world.FindByPath("PlayerRig/KitHud/Scope");
     ASSERT_NE(scope, nullptr);
@@ -327,7 +324,6 @@ TEST_F(RigTemplateTest, TheScopeIsRoundAndItsBarsCoverTheRestOfAnyWindow) {
         EXPECT_NEAR(covered, lens.width * lens.height + sides + ends, float(w) * 2) << size;
         EXPECT_NEAR(covered, float(w) * float(h), float(w) * 2) << size;
     }
-    runtime.RemoveSystem(&ui);
 }
 
 TEST_F(RigTemplateTest, TheScopesReticleLeavesItsCrossingOpenRoundAFineAimDot) {
