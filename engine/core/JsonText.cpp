@@ -40,7 +40,8 @@ bool JsonText::Parse(std::string_view text, nlohmann::json& out, std::string& er
     // Parse again with exceptions only to learn the place of the fault; every kind of refusal
     // (syntax, a number like 1e999 out of range) is caught here.
     try {
-        (void)nlohmann::json::parse(text);
+        const nlohmann::json unreachable = nlohmann::json::parse(text);  // throws
+        (void)unreachable;
         error = "malformed JSON";
     } catch (const nlohmann::json::exception& e) {
         error = std::string("malformed JSON: ") + e.what();

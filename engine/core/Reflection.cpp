@@ -16,7 +16,7 @@ TypeRegistry& TypeRegistry::Get() {
 TypeInfo& TypeRegistry::Insert(const std::string& name, std::type_index type,
                                std::function<Component*(GameObject&)> add) {
     // Registering twice (several tests in one program) starts the field list afresh.
-    auto info = std::make_unique<TypeInfo>(TypeInfo{name, type, std::move(add), {}});
+    auto info = std::make_unique<TypeInfo>(TypeInfo{name, type, std::move(add), {}, {}});
     TypeInfo& ref = *info;
     byName_[name] = std::move(info);
     byType_[type] = &ref;

@@ -11,9 +11,10 @@
 //
 // The mouse (pointer 0, never a finger) also hovers: the usable Selectable a press at its last
 // position would go to shows its highlighted tint. While the mouse holds a press only the pressed
-// widget can be hovered (a slider being dragged stays so wherever the pointer goes); nothing is while the cursor is locked for the first-person look or after
-// the mouse left the window. The hover is found at the layout of the frame's end or of its draw
-// (and at a press), so a panel opening or closing under a still pointer shows in that frame.
+// widget can be hovered (a slider being dragged stays so wherever the pointer goes); nothing is
+// while the cursor is locked for the first-person look or after the mouse left the window. The
+// hover is found at the layout of the frame's end or of its draw (and at a press), so a panel
+// opening or closing under a still pointer shows in that frame.
 //
 // Layout, hit tests and events need no graphics; Draw needs a current OpenGL 3.3 context.
 #include <functional>

@@ -176,7 +176,9 @@ TEST_P(ShotRagdollTest, EveryLimbStaysOnTheBody) {
     const Vec3 hips = Bone(enemy, "Hips").Position();
     EXPECT_LT(hips.y, 0.6f);
     for (Rigidbody* rb : enemy->GetComponent<RagdollSwitch>()->Bodies())
-        if (rb->gameObject().Layer() == 9) EXPECT_LT(glm::distance(rb->transform().Position(), hips), 1.2f) << rb->gameObject().Name();
+        if (rb->gameObject().Layer() == 9) {
+            EXPECT_LT(glm::distance(rb->transform().Position(), hips), 1.2f) << rb->gameObject().Name();
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWeaponPartAndGait, ShotRagdollTest, ::testing::ValuesIn(ShotCases()),
