@@ -37,7 +37,8 @@ const ActionInfo& Info(Action a) { return kActions[size_t(a) < kActions.size() ?
 
 // The side buttons (SDL's X1 and X2) go by the numbers players know them by.
 const char* const kMouseNames[kMouseButtonCount] = {"Mouse Left", "Mouse Right", "Mouse Middle", "Mouse 4", "Mouse 5"};
-const char* const kMouseHints[kMouseButtonCount] = {"left click", "right click", "middle click", "mouse 4", "mouse 5"};
+// A hint says "click" for the three main buttons.
+const char* const kClickHints[] = {"left click", "right click", "middle click"};
 
 bool MouseButton(int code) { return code >= 0 && code < kMouseButtonCount; }
 
@@ -96,17 +97,11 @@ std::string ControlLabel(const Control& c) {
 }
 
 std::string ControlHintName(const Control& c) {
-    switch (c.kind) {
-        case Control::Kind::Key:
-            return KeyHintName(c.key);
-        case Control::Kind::Mouse:
-            return MouseButton(c.code) ? kMouseHints[c.code] : "mouse " + std::to_string(c.code + 1);
-        case Control::Kind::Wheel:
-            return c.code > 0 ? "wheel up" : "wheel down";
-        case Control::Kind::None:
-            break;
-    }
-    return "none";
+    if (c.kind == Control::Kind::Key) return KeyHintName(c.key);
+    if (c.kind == Control::Kind::Mouse && c.code >= 0 && c.code < int(std::size(kClickHints))) return kClickHints[c.code];
+    std::string name = ControlName(c);  // "mouse 4", "wheel up"
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char ch) { return char(std::tolower(ch)); });
+    return name;
 }
 
 std::optional<Control> ParseControl(std::string_view name) {
