@@ -55,7 +55,8 @@ void CrosshairLook::KeepLinesReadable(float canvasScale) {
 }
 
 void CrosshairLook::Apply() {
-    if (const float canvasScale = CanvasScale(); canvasScale > 0) {
+    if (const float canvasScale = CanvasScale(); canvasScale > 0 && canvasScale != readableAt_) {
+        readableAt_ = canvasScale;
         KeepDotReadable(canvasScale);
         KeepLinesReadable(canvasScale);
     }

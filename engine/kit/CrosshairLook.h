@@ -40,6 +40,8 @@ private:
     int appliedStyle_ = -1;
     float appliedSize_ = 0;
     std::string appliedColour_;
+    // The canvas scale the dot and lines were last kept readable at: a new window size redoes it.
+    float readableAt_ = 0;
 };
 
 }  // namespace vantage
