@@ -98,7 +98,7 @@ void Menu_Manager::OnClickBack_WeaponSelection() {
 }
 
 void Menu_Manager::OnClickBuyWeapon() {
-    const GunProperties* gun = Gun(active_Gun - 1);
+    const GunProperties* gun = ShownGun();
     if (!gun) return;
     if (menu::GetInt(CustomPrefs::game_Coins) < gun->GunPrice)
         ShowInsufficientCoinDialog();
@@ -109,7 +109,7 @@ void Menu_Manager::OnClickBuyWeapon() {
 // Charges once: an owned weapon is never charged again, and a balance that no longer covers the
 // price (a second confirmation, coins spent meanwhile) is not charged at all.
 void Menu_Manager::BuyWeaponsOnSuccsses() {
-    const GunProperties* gun = Gun(active_Gun - 1);
+    const GunProperties* gun = ShownGun();
     if (!gun) return;
     const std::string key = CustomPrefs::WeaponUnlockKey(active_Gun);
     if (Owned(active_Gun)) {

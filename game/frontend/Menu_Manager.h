@@ -216,6 +216,8 @@ public:
 
     /// The shop's record of the weapon at `index` (its number − 1), or null.
     const GunProperties* Gun(int index) const;
+    /// The shop's record of the weapon it shows now (`active_Gun`), or null.
+    const GunProperties* ShownGun() const { return Gun(active_Gun - 1); }
 
 private:
     void LoadRecoveryStart();

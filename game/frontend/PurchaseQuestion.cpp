@@ -10,5 +10,5 @@ void PurchaseQuestion::OnEnable() {
     const Menu_Manager* menu = shop.Get();
     Text* text = label.Get();
     if (!menu || !text) return;
-    if (const GunProperties* gun = menu->Gun(menu->active_Gun - 1)) text->text = Question(*gun);
+    if (const GunProperties* gun = menu->ShownGun()) text->text = Question(*gun);
 }
