@@ -15,8 +15,6 @@ public:
     /// Limits `frames` interleaved stereo frames in place; both channels take the same gain, so
     /// a sound keeps its place between the ears.
     void Process(float* stereo, int frames);
-    /// The gain applied to the last frame (1 when nothing is being held down).
-    float Gain() const { return 1.0f - cut_; }
 
 private:
     float cut_ = 0;  // 1 - the gain
