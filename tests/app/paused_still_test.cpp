@@ -63,11 +63,7 @@ protected:
                                                             {"isDoneProfile", "int", "1"}})
                    .release();
     }
-    static void TearDownTestSuite() {
-        delete game;
-        game = nullptr;
-        std::filesystem::remove_all(DataDir());
-    }
+    static void TearDownTestSuite() { vantage::testing::StopWholeGame(game, DataDir()); }
 
     static void Start(const PausedCase& c) {
         Game& g = *game;

@@ -61,11 +61,7 @@ protected:
                    kWindow)
                    .release();
     }
-    static void TearDownTestSuite() {
-        delete game;
-        game = nullptr;
-        std::filesystem::remove_all(DataDir());
-    }
+    static void TearDownTestSuite() { vantage::testing::StopWholeGame(game, DataDir()); }
 
     static void Start(const SteadyCase& c) {
         Game& g = *game;

@@ -36,6 +36,13 @@ inline std::unique_ptr<app::Game> StartWholeGame(const std::filesystem::path& da
     return game;
 }
 
+/// Ends a suite's game started by StartWholeGame and removes its data folder.
+inline void StopWholeGame(app::Game*& game, const std::filesystem::path& dataDir) {
+    delete game;
+    game = nullptr;
+    std::filesystem::remove_all(dataDir);
+}
+
 /// A shot along the starting view by a player the return fire cannot kill, then `frames` frames:
 /// every enemy hears it and fires back while the mission goes on.
 inline void DrawFire(app::Game& game, int frames) {
