@@ -15,7 +15,7 @@ struct KeyInfo {
     const char* name;
     SDL_Scancode scancode;
     SDL_Keycode keycode;
-    const char* hint = nullptr;  // the symbol a hint shows, where the name is not it
+    const char* hint = nullptr;  // what a hint shows, where the name is not it ("Esc", ";")
 };
 
 #define LETTER(c) {Key::c, #c, SDL_SCANCODE_##c, SDLK_a + (#c[0] - 'A')}
@@ -30,7 +30,7 @@ const KeyInfo kKeys[] = {
     LETTER(S), LETTER(T), LETTER(U), LETTER(V), LETTER(W), LETTER(X), LETTER(Y), LETTER(Z),
     DIGIT(0), DIGIT(1), DIGIT(2), DIGIT(3), DIGIT(4), DIGIT(5), DIGIT(6), DIGIT(7), DIGIT(8), DIGIT(9),
     {Key::Space, "Space", SDL_SCANCODE_SPACE, SDLK_SPACE},
-    {Key::Escape, "Escape", SDL_SCANCODE_ESCAPE, SDLK_ESCAPE},
+    {Key::Escape, "Escape", SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, "Esc"},
     {Key::Enter, "Enter", SDL_SCANCODE_RETURN, SDLK_RETURN},
     {Key::Tab, "Tab", SDL_SCANCODE_TAB, SDLK_TAB},
     {Key::Backspace, "Backspace", SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE},
@@ -119,7 +119,6 @@ std::string KeyLabel(Key key) {
 
 std::string KeyHintName(Key key) {
     if (const char* hint = Info(key).hint) return hint;
-    if (key == Key::Escape) return "Esc";
     return KeyLabel(key);
 }
 
