@@ -49,15 +49,10 @@ AudioSystem* AudioSystem::Current() { return current; }
 
 void AudioSystem::SetMasterVolume(float volume) { masterVolume_ = std::clamp(volume, 0.0f, 1.0f); }
 
-void AudioSystem::SetGroupVolume(AudioGroup group, float volume) {
-    if (size_t(group) < std::size(groupVolume_)) groupVolume_[size_t(group)] = std::clamp(volume, 0.0f, 1.0f);
-}
-
 void AudioSystem::SetGameEffectsVolume(float volume) { gameEffects_ = std::clamp(volume, 0.0f, 1.0f); }
 
 float AudioSystem::LevelOf(AudioGroup group) const {
-    const size_t g = size_t(group) < std::size(groupVolume_) ? size_t(group) : 0;
-    return masterVolume_ * groupVolume_[g] * (group == AudioGroup::Effects ? gameEffects_ : 1.0f);
+    return masterVolume_ * (group == AudioGroup::Effects ? gameEffects_ : 1.0f);
 }
 
 void AudioSystem::OnEndOfFrame() {

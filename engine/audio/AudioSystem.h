@@ -28,15 +28,13 @@ public:
     /// Applied to every source, 0..1.
     void SetMasterVolume(float volume);
     float MasterVolume() const { return masterVolume_; }
-    /// The player's level of one group, 0..1 (the platform's options).
-    void SetGroupVolume(AudioGroup group, float volume);
-    float GroupVolume(AudioGroup group) const { return groupVolume_[size_t(group)]; }
     /// The game's own sound-effect volume, 0..1: governs the effects group on top of the
-    /// player's levels (the widgets' sounds take it as their own volume instead).
+    /// master volume (the widgets' sounds take it as their own volume instead; the music's
+    /// sources carry the game's music volume themselves).
     void SetGameEffectsVolume(float volume);
     float GameEffectsVolume() const { return gameEffects_; }
-    /// What a source of `group` is multiplied by: master × the group's level (× the game's
-    /// effect volume for effects).
+    /// What a source of `group` is multiplied by: master (× the game's effect volume for
+    /// effects).
     float LevelOf(AudioGroup group) const;
     const AudioDevice& Device() const { return *device_; }
     /// Opens the sound card's device off the main thread (finding one can take a good part of a
@@ -62,7 +60,6 @@ private:
     std::vector<AudioSource*> sources_;  // the frame's copy of the active list, kept
     double frameRemainder_ = 0;  // sample frames of real time not yet played
     float masterVolume_ = 1;
-    float groupVolume_[3] = {1, 1, 1};
     float gameEffects_ = 1;
     AudioSystem* previous_;
 };
